@@ -1,0 +1,122 @@
+#include "common/QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QFile>
+#include <QFont>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+#include <chrono>
+
+namespace {
+
+QMessageBox::Icon IconFor(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Critical: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Exclamation: return QMessageBox::Warning;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
+  switch (a) {
+    case PromptAnswer::Ok: return QMessageBox::Ok;
+    case PromptAnswer::Cancel: return QMessageBox::Cancel;
+    case PromptAnswer::Yes: return QMessageBox::Yes;
+    case PromptAnswer::No: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Without a sound server every play complains; once is enough.
+  static bool audioComplaintShown = false;
+  if (message.contains(QLatin1String("No audio device detected"))) {
+    if (audioComplaintShown) return;
+    audioComplaintShown = true;
+  }
+  if (g_previousHandler) g_previousHandler(type, context, message);
+}
+
+}  // namespace
+
+PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
+  QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+  switch (request.buttons) {
+    case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case PromptButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  if (request.defaultAnswer) box.setDefaultButton(ButtonFor(*request.defaultAnswer));
+  switch (box.exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    default: break;
+  }
+  // A box closed by its close button answers as its escape button would.
+  if (request.buttons == PromptButtons::YesNo && box.clickedButton() == nullptr) return PromptAnswer::No;
+  return request.buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+}
+
+std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& request) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+QtSoundPlayer::QtSoundPlayer() : owner_(std::make_unique<QObject>()) {}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+QString QtSoundPlayer::ResourceFor(const QString& name) {
+  const QString exact = QStringLiteral(":/sounds/") + name.toUpper() + QStringLiteral(".wav");
+  if (QFile::exists(exact)) return exact;
+  QDirIterator it(QStringLiteral(":/sounds"));
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (it.fileInfo().completeBaseName().compare(name, Qt::CaseInsensitive) == 0) return path;
+  }
+  return QString();
+}
+
+void QtSoundPlayer::PlayWave(const QString& name) {
+  const QString resource = ResourceFor(name);
+  if (resource.isEmpty()) return;
+  if (current_) current_->stop();
+  QSoundEffect*& effect = effects_[resource];
+  if (!effect) {
+    effect = new QSoundEffect(owner_.get());
+    effect->setSource(QUrl(QStringLiteral("qrc") + resource));
+  }
+  current_ = effect;
+  effect->play();
+}
+
+bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+ProductionServices::ProductionServices()
+    : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+
+void SetUpApplication() {
+  QApplication::setApplicationName(QStringLiteral("Varnholt"));
+  QApplication::setOrganizationName(QStringLiteral("Varnholt"));
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  g_previousHandler = qInstallMessageHandler(FilterMessages);
+}

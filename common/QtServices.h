@@ -1,0 +1,58 @@
+#pragma once
+// The services the real program runs with.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "common/Random.h"
+#include "common/Services.h"
+
+class QSoundEffect;
+
+class QtPrompter : public Prompter {
+ public:
+  PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
+  std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
+};
+
+// Plays the embedded sounds ":/sounds/NAME.wav", one at a time.
+class QtSoundPlayer : public SoundPlayer {
+ public:
+  QtSoundPlayer();
+  ~QtSoundPlayer() override;
+  void PlayWave(const QString& name) override;
+  // The resource a sound name stands for, found whatever the letter case; empty when none.
+  static QString ResourceFor(const QString& name);
+
+ private:
+  QHash<QString, QSoundEffect*> effects_;
+  QSoundEffect* current_ = nullptr;
+  std::unique_ptr<QObject> owner_;
+};
+
+class DesktopLinkOpener : public LinkOpener {
+ public:
+  bool Open(const QUrl& url) override;
+};
+
+class SystemClock : public Clock {
+ public:
+  QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+struct ProductionServices {
+  ProductionServices();
+  Services AsServices();
+
+  QtPrompter prompter;
+  QtSoundPlayer sound;
+  DesktopLinkOpener links;
+  SystemClock clock;
+  MersenneRandom random;
+};
+
+// Process-wide set-up shared by the program and its benchmarks: names, font substitutes,
+// and a console kept free of the sound system's repeated complaints.
+void SetUpApplication();

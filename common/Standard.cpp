@@ -1,0 +1,61 @@
+#include "common/Standard.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QThread>
+
+#include "shell/Settings.h"
+
+namespace Standard {
+
+std::int16_t RandomInt(RandomSource& source, std::int16_t lo, std::int16_t hi) {
+  const double r = source.Next();
+  const auto n = static_cast<std::int16_t>(hi - lo + 1);
+  return static_cast<std::int16_t>(std::floor(r * n) + lo);
+}
+
+std::int16_t RandomInt(std::int16_t lo, std::int16_t hi) { return RandomInt(*services().random, lo, hi); }
+
+int PauseMilliseconds(float seconds) { return static_cast<int>(std::nearbyint(static_cast<double>(seconds) * 1000.0)); }
+
+void Pause(float seconds) { QThread::msleep(static_cast<unsigned long>(std::max(0, PauseMilliseconds(seconds)))); }
+
+void PlayWave(const QString& name) {
+  if (services().sound) services().sound->PlayWave(name);
+}
+
+void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height) {
+  const int w = picture.width();
+  const int h = picture.height();
+  if (w <= 0 || h <= 0) return;
+  for (int x = 0; x <= width; x += w)
+    for (int y = 0; y <= height; y += h) painter.drawPixmap(x, y, picture);
+}
+
+QUrl LinkFor(std::int16_t kind, const QString& address) {
+  if (kind == kMailLink) {
+    const QString target = address.isEmpty() ? Settings::MakerEMail() : address;
+    // QUrl encodes what the mail program must read back literally; a raw "?subject=" keeps
+    // its query so a mail can open without recipient.
+    QUrl url;
+    url.setScheme("mailto");
+    const int query = target.indexOf('?');
+    url.setPath(query < 0 ? target : target.left(query));
+    if (query >= 0) url.setQuery(target.mid(query + 1), QUrl::TolerantMode);
+    return url;
+  }
+  const QString target = address.isEmpty() ? Settings::MakerWeb() : address;
+  return QUrl(QStringLiteral("http://") + target, QUrl::TolerantMode);
+}
+
+void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
+  const QUrl url = LinkFor(kind, address);
+  const bool opened = url.isValid() && services().links && services().links->Open(url);
+  if (!opened && services().prompter) {
+    services().prompter->Message(owner, {QStringLiteral("Error"),
+                                         QStringLiteral("Could not establish an internet connection!"),
+                                         PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+  }
+}
+
+}  // namespace Standard

@@ -1,0 +1,32 @@
+#pragma once
+// The per-user settings store: text values under "Varnholt", section "Defaults".
+
+#include <QString>
+#include <cstdint>
+
+namespace Settings {
+
+inline constexpr const char* kApplication = "Varnholt";
+inline constexpr const char* kSection = "Defaults";
+
+QString Read(const QString& key, const QString& fallback = QString());
+void Write(const QString& key, const QString& value);
+
+// Typed readers; a missing, unreadable or out-of-range value gives the key's default.
+bool FadeStatus();                 // "FadeStatus", default False
+std::int16_t ScreenSize();         // "ScreenSize" 1..3, default 2
+std::int16_t NumRoundsOption();    // "NumRounds" 1..3, default 2 (10 rounds)
+std::int32_t GameSpeed();          // "GameSpeed" 1..99, default 50
+// "SoundSetting", "TrajectorySetting", "MeteorsSetting", "LightningSetting" (default 1)
+// and "WindSetting" (default 0), each 0 or 1.
+std::int16_t BoxSetting(const QString& key);
+std::int16_t BoxDefault(const QString& key);
+// Anything but exactly "NoShow" still wants the first-run overview.
+bool NewUserWantsOverview();
+
+// The maker's contact details; read from section "Maker", never written by the program.
+QString MakerName();
+QString MakerEMail();
+QString MakerWeb();
+
+}  // namespace Settings

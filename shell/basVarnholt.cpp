@@ -1,0 +1,80 @@
+#include "shell/basVarnholt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "common/Services.h"
+#include "shell/WindowRegistry.h"
+
+namespace basVarnholt {
+namespace {
+
+Session g_session;
+
+void PreparePrinter() {
+  // Printing positions text in inches on its own; here we only make sure that asking the
+  // print system about its printers works, and any trouble is ignored.
+  (void)QPrinterInfo::defaultPrinter().isNull();
+}
+
+}  // namespace
+
+Session& session() { return g_session; }
+
+void ResetSession() { g_session = Session{}; }
+
+void AdoptOldDataFile(const QString& oldName, const QString& newName) {
+  if (QFileInfo(oldName).isFile() && !QFileInfo::exists(newName)) QFile::rename(oldName, newName);
+}
+
+QString InstanceLockPath() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return dir + QStringLiteral("/Varnholt.lock");
+}
+
+QString FirstWindowName() {
+  for (const char* name : {"frmTitlePage", "frmGetPlayers", "frmPlayGame"})
+    if (WindowRegistry::IsRegistered(name)) return QString::fromLatin1(name);
+  return QString();
+}
+
+std::unique_ptr<QLockFile> Main() {
+  auto lock = std::make_unique<QLockFile>(InstanceLockPath());
+  // Only a lock whose process is gone counts as stale, however long the first copy has run.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) {
+    services().prompter->Message(
+        nullptr, {QStringLiteral("Terminating..."),
+                  QString::fromLatin1(kAppTitle) + QStringLiteral(" is already loaded\nand running on your computer!"),
+                  PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+    return nullptr;
+  }
+
+  Session& s = session();
+  s.DataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Data");
+  s.OldDataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat");
+  AdoptOldDataFile(s.OldDataFile, s.DataFile);
+
+  PreparePrinter();
+
+  const QString first = FirstWindowName();
+  if (!first.isEmpty()) {
+    WindowRegistry::Show(first);
+  } else {
+    auto* placeholder = new QLabel(QStringLiteral("Varnholt"));
+    placeholder->setAttribute(Qt::WA_DeleteOnClose);
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->resize(400, 200);
+    placeholder->setWindowTitle(QStringLiteral("Varnholt"));
+    placeholder->show();
+  }
+  return lock;
+}
+
+}  // namespace basVarnholt

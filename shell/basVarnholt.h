@@ -1,0 +1,75 @@
+#pragma once
+// Start-up and the record of state that all windows share.
+
+#include <QString>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+
+#include "roster/PlayerRecord.h"
+
+class QApplication;
+class QLockFile;
+
+// A per-player value indexed by player number 1 or 2, so that `3 - Turn` reads as in the rules.
+template <typename T>
+struct PerPlayer {
+  T values[2]{};
+  T& operator[](int player) {
+    assert(player == 1 || player == 2);
+    return values[player - 1];
+  }
+  const T& operator[](int player) const {
+    assert(player == 1 || player == 2);
+    return values[player - 1];
+  }
+};
+
+namespace basVarnholt {
+
+inline constexpr const char* kAppTitle = "Varnholt";
+
+struct Session {
+  QString DataFile;
+  QString OldDataFile;
+  std::int16_t PlayerFileNum = 0;
+  std::int16_t TempFileNum = 0;
+  std::int16_t NumPlayers = 0;
+  PlayerRecord PlayerRec;
+  std::int16_t ManualTopic = 0;
+  std::int16_t ScreenSize = 0;
+  std::int16_t NumRounds = 0;
+  PerPlayer<QString> PlayerNames;
+  PerPlayer<std::int16_t> RoundsWon;
+  PerPlayer<std::int16_t> RoundKills;
+  PerPlayer<std::int16_t> TotalKills;
+  PerPlayer<std::int16_t> ShotsFired;
+  std::int16_t RoundWinner = 0;
+  bool SelfHit = false;
+  bool DirectHit = false;
+  bool NearMiss = false;
+  bool SetCompleted = false;
+  std::int32_t GameSpeed = 0;
+  std::int16_t SkillLevel = 0;
+  bool FadeEnabled = false;
+};
+
+Session& session();
+// Back to the state at program start (tests start each case from it).
+void ResetSession();
+
+// Renames an old player file to the current name when only the old one exists.
+void AdoptOldDataFile(const QString& oldName, const QString& newName);
+
+// Path of the per-user lock that keeps a second copy from running.
+QString InstanceLockPath();
+
+// Start-up in the order of the rules: refuse a second copy, fix the player file's name,
+// prepare the printer, show the first window. Returns the held instance lock, or nullptr
+// when the program must end at once.
+std::unique_ptr<QLockFile> Main();
+
+// The name of the window start-up shows: the first of those the program has.
+QString FirstWindowName();
+
+}  // namespace basVarnholt

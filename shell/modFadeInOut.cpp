@@ -1,0 +1,84 @@
+#include "shell/modFadeInOut.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <optional>
+#include <xcb/xcb.h>
+
+#include "shell/Settings.h"
+
+namespace modFadeInOut {
+namespace {
+
+std::optional<bool> g_override;
+
+// An X server composites when some client owns the selection _NET_WM_CM_S<screen>.
+bool X11CompositorRunning() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+  if (!atom) return false;
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+  const bool owned = owner && owner->owner != XCB_NONE;
+  free(owner);
+  free(atom);
+  return owned;
+}
+
+}  // namespace
+
+bool TranslucencySupported() {
+  if (g_override) return *g_override;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb")) return X11CompositorRunning();
+  return platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
+}
+
+void OverrideTranslucency(std::optional<bool> supported) { g_override = supported; }
+
+bool SetupFade(QWidget* window, int opacity, bool force) {
+  if (!force && !Settings::FadeStatus()) return false;
+  if (!window || !TranslucencySupported()) return false;
+  window->setWindowOpacity(opacity / 255.0);
+  return true;
+}
+
+int WindowAlpha(const QWidget* window) {
+  return static_cast<int>(std::lround(window->windowOpacity() * 255.0));
+}
+
+}  // namespace modFadeInOut
+
+Fader::Fader(QWidget* window, std::function<void()> endOfFadeOut)
+    : QObject(window), window_(window), end_(std::move(endOfFadeOut)) {
+  // About one frame: the nominal millisecond is below what window systems deliver.
+  timerFadeInOut.setInterval(16);
+  timerFadeInOut.setTimerType(Qt::PreciseTimer);
+  connect(&timerFadeInOut, &QTimer::timeout, this, &Fader::timerFadeInOut_Timer);
+}
+
+void Fader::StartFade(int from, int to, int step, bool fadingOut) {
+  state_.Start(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(step),
+               fadingOut);
+  timerFadeInOut.start();
+}
+
+void Fader::timerFadeInOut_Timer() {
+  if (!window_) return;
+  if (state_.FadeStarting) window_->setEnabled(false);
+  const bool done = state_.Tick();
+  window_->setWindowOpacity(state_.FadeAlpha / 255.0);
+  emit stepped(state_.FadeAlpha);
+  if (!done) return;
+  timerFadeInOut.stop();
+  if (!state_.FadingOut) {
+    window_->setEnabled(true);
+  } else if (end_) {
+    end_();
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Whole-window fading where the window system composites per-window opacity.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "shell/FadeState.h"
+
+namespace modFadeInOut {
+
+// True when top-level windows can really be made translucent here.
+bool TranslucencySupported();
+// Test hook: force the answer of TranslucencySupported (std::nullopt restores detection).
+void OverrideTranslucency(std::optional<bool> supported);
+
+// Prepares `window` for fading at `opacity` (0..255). Without `force`, a false "FadeStatus"
+// leaves the window alone and gives false. False too where translucency is unsupported.
+bool SetupFade(QWidget* window, int opacity, bool force);
+
+// Opacity 0..255 of a window, as the window system holds it.
+int WindowAlpha(const QWidget* window);
+
+}  // namespace modFadeInOut
+
+// The fade timer a fading window owns: StartFade, then one step per tick; the window takes
+// no input while it fades, and a fade-out ends in the window's end action.
+class Fader : public QObject {
+  Q_OBJECT
+ public:
+  explicit Fader(QWidget* window, std::function<void()> endOfFadeOut = {});
+
+  void StartFade(int from, int to, int step, bool fadingOut);
+  void SetEndAction(std::function<void()> endOfFadeOut) { end_ = std::move(endOfFadeOut); }
+  bool IsFading() const { return timerFadeInOut.isActive(); }
+  const FadeState& State() const { return state_; }
+
+  QTimer timerFadeInOut;
+
+ signals:
+  void stepped(int alpha);
+
+ private:
+  void timerFadeInOut_Timer();
+
+  QPointer<QWidget> window_;
+  FadeState state_;
+  std::function<void()> end_;
+};

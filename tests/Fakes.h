@@ -1,0 +1,76 @@
+#pragma once
+// Test doubles for the services: scripted dialogs, recorded sounds and links, a settable clock.
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+#include "common/Random.h"
+#include "common/Services.h"
+
+struct RecordedMessage {
+  MessageRequest request;
+  QWidget* parent = nullptr;
+};
+
+class ScriptedPrompter : public Prompter {
+ public:
+  // Answers given in order; when none is scripted the box answers its first button
+  // (Ok or Yes) and an input dialog is cancelled.
+  std::deque<PromptAnswer> answers;
+  std::deque<std::optional<QString>> inputs;
+  QList<RecordedMessage> messages;
+  QList<InputRequest> inputRequests;
+
+  PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
+  std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
+};
+
+class RecordingSoundPlayer : public SoundPlayer {
+ public:
+  QStringList played;
+  void PlayWave(const QString& name) override { played << name; }
+};
+
+class RecordingLinkOpener : public LinkOpener {
+ public:
+  QList<QUrl> opened;
+  bool succeed = true;
+  bool Open(const QUrl& url) override {
+    opened << url;
+    return succeed;
+  }
+};
+
+class FakeClock : public Clock {
+ public:
+  QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(12, 0, 30));
+  QDateTime Now() const override { return now; }
+  void SetSeconds(int s) { now.setTime(QTime(now.time().hour(), now.time().minute(), s)); }
+};
+
+// Returns the scripted values in order, then falls back to a seeded generator.
+class ScriptedRandom : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::uint64_t seed = 1) : fallback(seed) {}
+  std::deque<double> values;
+  int draws = 0;
+  MersenneRandom fallback;
+  double Next() override {
+    ++draws;
+    if (values.empty()) return fallback.Next();
+    const double v = values.front();
+    values.pop_front();
+    return v;
+  }
+};
+
+struct FakeServices {
+  ScriptedPrompter prompter;
+  RecordingSoundPlayer sound;
+  RecordingLinkOpener links;
+  FakeClock clock;
+  ScriptedRandom random;
+  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+};

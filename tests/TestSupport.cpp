@@ -1,0 +1,37 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+
+void ClearStoredSettings() {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt");
+  s.clear();
+  s.sync();
+}
+
+void VarnholtTest::SetUp() {
+  WindowRegistry::CloseAll();
+  ProcessEvents();
+  basVarnholt::ResetSession();
+  basVarnholt::session().DataFile = "Varnholt.Data";
+  basVarnholt::session().OldDataFile = "Varnholt.Dat";
+  ClearStoredSettings();
+  modFadeInOut::OverrideTranslucency(std::nullopt);
+  QDir cwd(QDir::currentPath());
+  for (const QString& f : cwd.entryList(QDir::Files | QDir::Hidden)) cwd.remove(f);
+  SetServices(fakes.AsServices());
+}
+
+void VarnholtTest::TearDown() {
+  WindowRegistry::CloseAll();
+  ProcessEvents();
+  modFadeInOut::OverrideTranslucency(std::nullopt);
+}
+
+void VarnholtTest::ProcessEvents(int times) {
+  for (int i = 0; i < times; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The base every test that touches the program's state derives from: fresh fakes, fresh
+// session record, no stored settings and an empty working directory.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include "Fakes.h"
+#include "shell/WindowRegistry.h"
+#include "shell/basVarnholt.h"
+#include "shell/modFadeInOut.h"
+
+class VarnholtTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Lets pending events and deferred deletions run.
+  static void ProcessEvents(int times = 3);
+
+  FakeServices fakes;
+};
+
+// Stored settings of the test run, cleared by every VarnholtTest.
+void ClearStoredSettings();

@@ -1,0 +1,33 @@
+// One test program: Qt on the offscreen platform, settings and the working directory in a
+// private temporary folder, so no test touches the user's files.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "common/QtServices.h"
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QTemporaryDir home;
+  if (!home.isValid()) return 2;
+  QDir(home.path()).mkpath("config");
+  QDir(home.path()).mkpath("runtime");
+  QDir(home.path()).mkpath("work");
+  QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QDir::setCurrent(home.path() + "/work");
+
+  QApplication app(argc, argv);
+  SetUpApplication();
+  const int result = RUN_ALL_TESTS();
+  QDir::setCurrent(QDir::tempPath());
+  return result;
+}

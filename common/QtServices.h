@@ -25,6 +25,9 @@ class QtSoundPlayer : public SoundPlayer {
   void PlayWave(const QString& name) override;
   // The resource a sound name stands for, found whatever the letter case; empty when none.
   static QString ResourceFor(const QString& name);
+  // The effect started last, and the one kept for a sound (nullptr before its first play).
+  QSoundEffect* Current() const { return current_; }
+  QSoundEffect* EffectFor(const QString& name) const { return effects_.value(ResourceFor(name)); }
 
  private:
   QHash<QString, QSoundEffect*> effects_;

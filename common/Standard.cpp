@@ -24,12 +24,17 @@ void PlayWave(const QString& name) {
   if (services().sound) services().sound->PlayWave(name);
 }
 
-void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height) {
-  const int w = picture.width();
-  const int h = picture.height();
-  if (w <= 0 || h <= 0) return;
+std::vector<std::pair<int, int>> TilePositions(int w, int h, int width, int height) {
+  std::vector<std::pair<int, int>> at;
+  if (w <= 0 || h <= 0) return at;
   for (int x = 0; x <= width; x += w)
-    for (int y = 0; y <= height; y += h) painter.drawPixmap(x, y, picture);
+    for (int y = 0; y <= height; y += h) at.emplace_back(x, y);
+  return at;
+}
+
+void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height) {
+  for (const auto& [x, y] : TilePositions(picture.width(), picture.height(), width, height))
+    painter.drawPixmap(x, y, picture);
 }
 
 QUrl LinkFor(std::int16_t kind, const QString& address) {

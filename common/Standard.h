@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -47,7 +49,8 @@ int PauseMilliseconds(float seconds);
 
 void PlayWave(const QString& name);
 
-// Copies of the picture from the top-left corner, column by column, covering width × height.
+// Where the copies of a w × h picture go to cover width × height, column by column.
+std::vector<std::pair<int, int>> TilePositions(int w, int h, int width, int height);
 void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height);
 
 enum LinkKind : std::int16_t { kMailLink = 1, kWebLink = 2 };

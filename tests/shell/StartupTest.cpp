@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <QLockFile>
+
+#include "TestSupport.h"
+
+namespace {
+
+class StartupTest : public VarnholtTest {
+ protected:
+  static void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QByteArray ReadFile(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    VarnholtTest::TearDown();
+  }
+};
+
+TEST_F(StartupTest, OldPlayerFileIsAdoptedOnlyWhenTheNewNameIsFree) {
+  const struct { bool oldExists, newExists; QByteArray oldAfter, newAfter; } cases[] = {
+      {true, false, "<missing>", "old"},
+      {true, true, "old", "new"},
+      {false, false, "<missing>", "<missing>"},
+      {false, true, "<missing>", "new"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove("Varnholt.Dat");
+    QFile::remove("Varnholt.Data");
+    if (c.oldExists) WriteFile("Varnholt.Dat", "old");
+    if (c.newExists) WriteFile("Varnholt.Data", "new");
+    basVarnholt::AdoptOldDataFile("Varnholt.Dat", "Varnholt.Data");
+    EXPECT_EQ(ReadFile("Varnholt.Dat"), c.oldAfter) << c.oldExists << c.newExists;
+    EXPECT_EQ(ReadFile("Varnholt.Data"), c.newAfter) << c.oldExists << c.newExists;
+  }
+}
+
+TEST_F(StartupTest, SecondCopyIsRefusedAndChangesNothing) {
+  QLockFile first(basVarnholt::InstanceLockPath());
+  ASSERT_TRUE(first.tryLock(0));
+  WriteFile("Varnholt.Dat", "old");
+  const int windowsBefore = QApplication::topLevelWidgets().size();
+
+  EXPECT_EQ(basVarnholt::Main(), nullptr);
+
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  const MessageRequest& m = fakes.prompter.messages[0].request;
+  EXPECT_EQ(m.title, "Terminating...");
+  EXPECT_EQ(m.text, "Varnholt is already loaded\nand running on your computer!");
+  EXPECT_EQ(m.icon, PromptIcon::Critical);
+  EXPECT_EQ(m.buttons, PromptButtons::Ok);
+  EXPECT_EQ(ReadFile("Varnholt.Dat"), "old");
+  EXPECT_FALSE(QFile::exists("Varnholt.Data"));
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+  EXPECT_TRUE(first.isLocked());
+  EXPECT_TRUE(QFile::exists(basVarnholt::InstanceLockPath()));
+}
+
+TEST_F(StartupTest, LockLeftByACrashedCopyDoesNotLockTheUserOut) {
+  // The lock of a process that no longer exists.
+  WriteFile(basVarnholt::InstanceLockPath(),
+            "2147483000\n" + QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  WriteFile("Varnholt.Dat", "old");
+  auto lock = basVarnholt::Main();
+  ASSERT_NE(lock, nullptr);
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+  EXPECT_EQ(basVarnholt::session().DataFile, "Varnholt.Data");
+  EXPECT_EQ(basVarnholt::session().OldDataFile, "Varnholt.Dat");
+  EXPECT_EQ(ReadFile("Varnholt.Data"), "old");
+  bool shown = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) shown |= w->isVisible();
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace

@@ -107,8 +107,10 @@ QImage ImageCanvas::SourceImage(const ButtonPicture& p, int w, int h) const {
     // An icon's transparent parts take the mask colour as stored, so the mask test finds them.
     s = QImage((QSizeF(device) * own / scale_).toSize(), QImage::Format_RGB32);
     s.fill(ToQColor(sources_.storedMaskColor & 0xFFFFFF));
+    QImage own1 = image;
+    own1.setDevicePixelRatio(1);
     QPainter ip(&s);
-    ip.drawImage(0, 0, image);
+    ip.drawImage(0, 0, own1);
   }
   // Pixel replication keeps the mask colour exact when no copy of the right density exists.
   if (s.size() != device) s = s.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -121,13 +123,9 @@ void ImageCanvas::RenderPicture(int x, int y, int w, int h, PictureKind kind, co
   if (!p || p->IsNull()) return;
   QImage source = SourceImage(*p, w, h);
   const QRect target = DeviceRect(x, y, w, h);
-  QImage destination(target.size(), QImage::Format_BGR888);
-  destination.fill(Qt::black);
-  {
-    QPainter dp(&destination);
-    dp.setCompositionMode(QPainter::CompositionMode_Source);
-    dp.drawImage(QPoint(0, 0), face_, target);
-  }
+  // copy() works in device pixels, whatever the image's density.
+  QImage destination = face_.copy(target).convertToFormat(QImage::Format_BGR888);
+  destination.setDevicePixelRatio(1);
   const Bitmap24View s{source.bits(), source.width(), source.height(), static_cast<int>(source.bytesPerLine())};
   const Bitmap24View d{destination.bits(), destination.width(), destination.height(),
                        static_cast<int>(destination.bytesPerLine())};

@@ -38,6 +38,19 @@ TEST_F(ButtonInteractionTest, EnteringRaisesMoveThenInThenOverAndLeavingRaisesOu
   EXPECT_FALSE(button->OverTimerOn());
 }
 
+TEST_F(ButtonInteractionTest, LeavingWhileDisabledStillEndsTheHover) {
+  MakeButton(80, 30);
+  Enter();
+  ASSERT_TRUE(button->MouseIsOver());
+  button->SetEnabled(false);
+  Record();
+  QTest::mouseMove(Window(), Outside());
+  EXPECT_FALSE(button->MouseIsOver());
+  EXPECT_EQ(events, (QStringList{"MouseOut"}));
+  button->SetEnabled(true);
+  EXPECT_EQ(button->ButtonColours().FaceColor, 0x808080u);
+}
+
 TEST_F(ButtonInteractionTest, LeftClickPaintsDownAndClicksOnceOnRelease) {
   MakeButton(80, 30);
   Enter();

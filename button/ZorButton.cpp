@@ -351,8 +351,8 @@ QShortcut* WindowKey(ZorButton* owner, QKeyCombination key, const std::function<
 }  // namespace
 
 void ZorButton::SetDefault(bool isDefault) {
-  delete default_;
-  default_ = nullptr;
+  for (QShortcut* key : defaultKeys_) delete key;
+  defaultKeys_.clear();
   if (isDefault) {
     for (ZorButton* other : window()->findChildren<ZorButton*>())
       if (other != this && other->IsDefault()) other->SetDefault(false);
@@ -361,9 +361,9 @@ void ZorButton::SetDefault(bool isDefault) {
       lastButton_ = 1;
       ClickHandling();
     };
-    default_ = WindowKey(this, QKeyCombination(Qt::Key_Return), press);
-    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), press)->setParent(default_);
-    WindowKey(this, QKeyCombination(Qt::Key_Enter), press)->setParent(default_);
+    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return), press),
+                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), press),
+                    WindowKey(this, QKeyCombination(Qt::Key_Enter), press)};
   }
   DrawButton(lastState_, true);
 }
@@ -566,6 +566,13 @@ void ZorButton::paintEvent(QPaintEvent*) {
 
 void ZorButton::resizeEvent(QResizeEvent*) { ResizeHandling(); }
 
+void ZorButton::moveEvent(QMoveEvent*) {
+  // A see-through button that moves must show what lies under its new place.
+  if (buttonType_ != zor::kTransparent || !isVisible() || capturing_) return;
+  CaptureBackground();
+  DrawButton(lastState_, true);
+}
+
 void ZorButton::showEvent(QShowEvent*) {
   if (buttonType_ == zor::kTransparent) CaptureBackground();
   canDraw_ = true;
@@ -606,7 +613,8 @@ bool ZorButton::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride) {
     // Enter on a focused button presses that button rather than the window's default one.
     auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       e->accept();
       return true;
     }

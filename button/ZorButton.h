@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "button/ButtonPicture.h"
 #include "button/ButtonRecipes.h"
@@ -95,7 +96,7 @@ class ZorButton : public QWidget {
   // has at most one of each, so making this one the default takes it from the others.
   void SetDefault(bool isDefault);
   void SetCancel(bool isCancel);
-  bool IsDefault() const { return default_ != nullptr; }
+  bool IsDefault() const { return !defaultKeys_.empty(); }
   bool IsCancel() const { return cancel_ != nullptr; }
 
   // What the button shows, for tools and tests.
@@ -133,6 +134,7 @@ class ZorButton : public QWidget {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void moveEvent(QMoveEvent*) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
   void changeEvent(QEvent* e) override;
@@ -205,7 +207,7 @@ class ZorButton : public QWidget {
   QImage snapshot_;
   qreal pixelRatio_ = 0;
 
-  QShortcut* default_ = nullptr;
+  std::vector<QShortcut*> defaultKeys_;  // Return, and Enter with and without the keypad flag
   QShortcut* cancel_ = nullptr;
   QShortcut* access_ = nullptr;
 };

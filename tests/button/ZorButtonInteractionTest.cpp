@@ -178,12 +178,13 @@ TEST_F(ButtonInteractionTest, EnterAndEscReachDefaultAndCancelFromAnyFocusedCont
     QTest::keyClick(focus, Qt::Key_Return);
     QTest::keyClick(focus, Qt::Key_Escape);
   }
-  EXPECT_EQ(defaults, 2);
+  QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(defaults, 3);
   EXPECT_EQ(cancels, 2);
   // Enter on another focused button presses that one.
   cancel->setFocus();
   QTest::keyClick(cancel, Qt::Key_Return);
-  EXPECT_EQ(defaults, 2);
+  EXPECT_EQ(defaults, 3);
   EXPECT_EQ(cancels, 3);
   // One default per window: a new default takes the part from the old one.
   cancel->SetDefault(true);

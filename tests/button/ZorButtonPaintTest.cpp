@@ -147,6 +147,11 @@ TEST_F(ButtonPaintTest, TransparentShowsTheParentAsAtTheLastCapture) {
   EXPECT_EQ(Pixel(30, 15), FromQColor(QColor(Qt::darkGreen)));
   button->Refresh();
   EXPECT_EQ(Pixel(30, 15), FromQColor(QColor(Qt::darkBlue)));
+  // Moved, it shows what lies under its new place.
+  parent->colour = Qt::darkRed;
+  parent->update();
+  button->move(100, 50);
+  EXPECT_EQ(Pixel(30, 15), FromQColor(QColor(Qt::darkRed)));
 }
 
 TEST_F(ButtonPaintTest, PaintsCrispAtTwiceThePixelDensity) {

@@ -1,78 +1,759 @@
 #include "button/ZorButton.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QShortcut>
+#include <cmath>
 
-ZorButton::ZorButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+#include "button/ImageCanvas.h"
+#include "button/IniSettingsBag.h"
+#include "button/KeyCodes.h"
+#include "button/SystemColours.h"
+
+namespace {
+
+const QPaintDevice* MetricsDevice() {
+  // Captions are measured on the same kind of device they are drawn on.
+  static const QImage device(1, 1, QImage::Format_RGB32);
+  return &device;
+}
+
+Qt::CursorShape ShapeFor(std::int16_t pointer) {
+  switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+ZorButton::ZorButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  InitNew();
+}
+
+ZorButton::~ZorButton() { canDraw_ = false; }
+
+void ZorButton::InitNew() {
+  enabled_ = showFocusRect_ = useMaskColor_ = true;
+  caption_ = objectName();
+  buttonType_ = zor::kShaded;
+  colorScheme_ = zor::kCustom;
+  SetColors();
+  backColor_ = backOver_ = look_.palette.FaceColor;
+  foreColor_ = foreOver_ = look_.palette.TextColor;
+  maskColor_ = 0xC0C0C0;
+  LayoutCaption();
+}
+
+// ---- properties ------------------------------------------------------------------------
+
+void ZorButton::SetBackColor(Colour c) {
+  backColor_ = c;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetBackOver(Colour c) {
+  backOver_ = c;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetForeColor(Colour c) {
+  foreColor_ = c;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetForeOver(Colour c) {
+  foreOver_ = c;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetMaskColor(Colour c) {
+  maskColor_ = c;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetSoftBevel(bool v) {
+  softBevel_ = v;
+  SetColors();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetColorScheme(std::int32_t scheme) {
+  colorScheme_ = scheme;
+  SetColors();
+  DrawButton(zor::kStateUp, true);
+}
+
+void ZorButton::SetButtonType(std::int32_t type) {
+  buttonType_ = type;
+  if (type == zor::kTransparent && canDraw_) CaptureBackground();
+  ResizeHandling();
+}
 
 void ZorButton::SetCaption(const QString& caption) {
   caption_ = caption;
-  update();
+  SetAccessKey();
+  LayoutCaption();
+  DrawButton(zor::kStateUp, true);
 }
 
-void ZorButton::SetEnabled(bool enabled) { setEnabled(enabled); }
+void ZorButton::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  DrawButton(zor::kStateUp, true);
+  setEnabled(enabled);
+}
+
+void ZorButton::SetFont(const QFont& f) {
+  setFont(f);
+  LayoutCaption();
+  DrawButton(zor::kStateUp, true);
+}
+
+void ZorButton::SetFontBold(bool v) {
+  QFont f = font();
+  f.setBold(v);
+  SetFont(f);
+}
+
+void ZorButton::SetFontItalic(bool v) {
+  QFont f = font();
+  f.setItalic(v);
+  SetFont(f);
+}
+
+void ZorButton::SetFontUnderline(bool v) {
+  QFont f = font();
+  f.setUnderline(v);
+  SetFont(f);
+}
+
+std::int16_t ZorButton::FontSize() const { return static_cast<std::int16_t>(std::nearbyint(font().pointSizeF())); }
+
+void ZorButton::SetFontSize(std::int16_t size) {
+  QFont f = font();
+  if (size > 0) f.setPointSize(size);
+  SetFont(f);
+}
+
+void ZorButton::SetFontName(const QString& name) {
+  QFont f = font();
+  f.setFamily(name);
+  SetFont(f);
+}
+
+void ZorButton::SetShowFocusRect(bool v) {
+  showFocusRect_ = v;
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetSpecialEffect(std::int32_t effect) {
+  specialEffect_ = effect;
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetCheckBoxBehaviour(bool v) {
+  checkBoxBehaviour_ = v;
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetValue(bool v) {
+  value_ = v;
+  if (checkBoxBehaviour_) DrawButton(zor::kStateUp, true);
+}
+
+void ZorButton::SetMousePointer(std::int16_t pointer) {
+  mousePointer_ = pointer;
+  ApplyPointer();
+}
+
+void ZorButton::SetMouseIcon(const ButtonPicture& icon) {
+  const ButtonPicture previous = mouseIcon_;
+  mouseIcon_ = icon;
+  if (!icon.IsNull() && QPixmap::fromImage(icon.Image()).isNull()) mouseIcon_ = previous;
+  ApplyPointer();
+}
+
+void ZorButton::ApplyPointer() {
+  if (mousePointer_ == 99) {
+    if (mouseIcon_.IsNull()) {
+      unsetCursor();
+      return;
+    }
+    const bool dense = Scale() > 1.5;
+    QPixmap pixmap = QPixmap::fromImage(mouseIcon_.ImageFor(dense ? 2.0 : 1.0));
+    if (pixmap.isNull()) return;
+    pixmap.setDevicePixelRatio(static_cast<qreal>(pixmap.width()) / mouseIcon_.Image().width());
+    setCursor(QCursor(pixmap, 0, 0));
+  } else if (mousePointer_ == 0) {
+    unsetCursor();
+  } else {
+    setCursor(ShapeFor(mousePointer_));
+  }
+}
+
+void ZorButton::SetPictureNormal(const ButtonPicture& p) {
+  pictureNormal_ = p;
+  MeasurePicture();
+  LayoutCaption();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetPictureOver(const ButtonPicture& p) {
+  pictureOver_ = p;
+  if (mouseIsOver_) DrawButton(lastState_, true);
+}
+
+void ZorButton::SetPicturePosition(std::int32_t position) {
+  picturePosition_ = position;
+  LayoutCaption();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetUseMaskColor(bool v) {
+  useMaskColor_ = v;
+  if (!pictureNormal_.IsNull()) DrawButton(lastState_, true);
+}
+
+void ZorButton::SetUseGreyscale(bool v) {
+  useGreyscale_ = v;
+  if (!pictureNormal_.IsNull()) DrawButton(lastState_, true);
+}
+
+void ZorButton::Refresh() {
+  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  SetColors();
+  LayoutCaption();
+  canDraw_ = true;
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::SetPixelRatio(qreal ratio) {
+  pixelRatio_ = ratio;
+  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  DrawButton(lastState_, true);
+  ApplyPointer();
+}
+
+qreal ZorButton::Scale() const { return pixelRatio_ > 0 ? pixelRatio_ : devicePixelRatioF(); }
+
+// ---- persistence -----------------------------------------------------------------------
+
+zor::ButtonProperties ZorButton::Properties() const {
+  zor::ButtonProperties p;
+  p.ButtonType = buttonType_;
+  p.Caption = caption_;
+  p.Enabled = enabled_;
+  p.Font = font();
+  p.ColorScheme = colorScheme_;
+  p.ShowFocusRect = showFocusRect_;
+  p.BackColor = backColor_;
+  p.BackOver = backOver_;
+  p.ForeColor = foreColor_;
+  p.ForeOver = foreOver_;
+  p.MaskColor = maskColor_;
+  p.MousePointer = mousePointer_;
+  p.MouseIcon = mouseIcon_.Source();
+  p.PictureNormal = pictureNormal_.Source();
+  p.PictureOver = pictureOver_.Source();
+  p.UseMaskColor = useMaskColor_;
+  p.SoftBevel = softBevel_;
+  p.PicturePosition = picturePosition_;
+  p.UseGreyscale = useGreyscale_;
+  p.SpecialEffect = specialEffect_;
+  p.CheckBoxBehaviour = checkBoxBehaviour_;
+  p.Value = value_;
+  return p;
+}
+
+void ZorButton::WriteProperties(zor::SettingsBag& bag) const { zor::WriteButtonProperties(Properties(), bag); }
+
+void ZorButton::ReadProperties(const zor::SettingsBag& bag) {
+  const zor::ButtonProperties p = zor::ReadButtonProperties(bag, font());
+  const bool couldDraw = canDraw_;
+  canDraw_ = false;  // the values are stored without the setters' repaints
+  buttonType_ = p.ButtonType;
+  caption_ = p.Caption;
+  enabled_ = p.Enabled;
+  setFont(p.Font);
+  colorScheme_ = p.ColorScheme;
+  showFocusRect_ = p.ShowFocusRect;
+  backColor_ = p.BackColor;
+  backOver_ = p.BackOver;
+  foreColor_ = p.ForeColor;
+  foreOver_ = p.ForeOver;
+  maskColor_ = p.MaskColor;
+  mousePointer_ = p.MousePointer;
+  mouseIcon_ = ButtonPicture::Load(p.MouseIcon);
+  pictureNormal_ = ButtonPicture::Load(p.PictureNormal);
+  pictureOver_ = ButtonPicture::Load(p.PictureOver);
+  useMaskColor_ = p.UseMaskColor;
+  softBevel_ = p.SoftBevel;
+  picturePosition_ = p.PicturePosition;
+  useGreyscale_ = p.UseGreyscale;
+  specialEffect_ = p.SpecialEffect;
+  checkBoxBehaviour_ = p.CheckBoxBehaviour;
+  value_ = p.Value;
+  setEnabled(enabled_);
+  MeasurePicture();
+  LayoutCaption();
+  SetAccessKey();
+  ApplyPointer();
+  canDraw_ = couldDraw;
+  // Loading may happen after the button is on screen; show the loaded look then.
+  SetColors();
+  ResizeHandling();
+}
 
 bool ZorButton::LoadLayout(const QString& window, const QString& button) {
   QSettings layout(QStringLiteral(":/layouts/") + window + QStringLiteral(".ini"), QSettings::IniFormat);
   if (!layout.childGroups().contains(button)) return false;
   layout.beginGroup(button);
-  SetCaption(layout.value("TX").toString());
-  setEnabled(layout.value("ENAB", true).toBool());
+  zor::IniSettingsBag bag(layout);
+  ReadProperties(bag);
+  if (layout.contains("DEFAULT")) SetDefault(layout.value("DEFAULT").toBool());
+  if (layout.contains("CANCEL")) SetCancel(layout.value("CANCEL").toBool());
   return true;
 }
 
+// ---- default and cancel ----------------------------------------------------------------
+
+namespace {
+
+QShortcut* WindowKey(ZorButton* owner, QKeyCombination key, const std::function<void()>& action) {
+  auto* shortcut = new QShortcut(QKeySequence(key), owner, nullptr, nullptr, Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, owner, action);
+  return shortcut;
+}
+
+}  // namespace
+
 void ZorButton::SetDefault(bool isDefault) {
-  delete default_;
-  default_ = nullptr;
-  if (!isDefault) return;
-  default_ = new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WindowShortcut);
-  connect(default_, &QShortcut::activated, this, [this] {
-    if (isEnabled() && isVisible()) emit Click();
-  });
-  auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), default_, nullptr, nullptr, Qt::WindowShortcut);
-  enter->setParent(default_);
-  connect(enter, &QShortcut::activated, default_, &QShortcut::activated);
+  for (QShortcut* key : defaultKeys_) delete key;
+  defaultKeys_.clear();
+  if (isDefault) {
+    for (ZorButton* other : window()->findChildren<ZorButton*>())
+      if (other != this && other->IsDefault()) other->SetDefault(false);
+    auto press = [this] {
+      if (!enabled_ || !isVisible()) return;
+      lastButton_ = 1;
+      ClickHandling();
+    };
+    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return), press),
+                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), press),
+                    WindowKey(this, QKeyCombination(Qt::Key_Enter), press)};
+  }
+  DrawButton(lastState_, true);
 }
 
 void ZorButton::SetCancel(bool isCancel) {
   delete cancel_;
   cancel_ = nullptr;
   if (!isCancel) return;
-  cancel_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
-  connect(cancel_, &QShortcut::activated, this, [this] {
-    if (isEnabled() && isVisible()) emit Click();
+  for (ZorButton* other : window()->findChildren<ZorButton*>())
+    if (other != this && other->IsCancel()) other->SetCancel(false);
+  cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape), [this] {
+    if (!enabled_ || !isVisible()) return;
+    lastButton_ = 1;
+    ClickHandling();
   });
 }
 
+void ZorButton::SetAccessKey() {
+  delete access_;
+  access_ = nullptr;
+  accessKey_ = zor::AccessKeyFor(caption_.toStdU32String());
+  if (accessKey_ == 0) return;
+  const QString letter = QString::fromUcs4(&accessKey_, 1).toUpper();
+  access_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), this, nullptr, nullptr, Qt::WindowShortcut);
+  connect(access_, &QShortcut::activated, this, [this] {
+    if (!isVisible()) return;
+    lastButton_ = 1;
+    ClickHandling();
+  });
+}
+
+// ---- geometry and painting -------------------------------------------------------------
+
+void ZorButton::SetColors() {
+  zor::PaletteSource s;
+  s.ColorScheme = colorScheme_;
+  s.ButtonType = buttonType_;
+  s.SoftBevel = softBevel_;
+  s.BackColor = backColor_;
+  s.ForeColor = foreColor_;
+  s.ForeOver = foreOver_;
+  s.MaskColor = maskColor_;
+  if (colorScheme_ == zor::kParentColors) {
+    const QWidget* host = parentWidget() ? parentWidget() : this;
+    s.ParentBack = zor::FromQColor(host->palette().color(host->backgroundRole()));
+    s.ParentText = zor::FromQColor(host->palette().color(host->foregroundRole()));
+  }
+  look_.palette = zor::SetColors(s, zor::SystemColour);
+}
+
+void ZorButton::MeasurePicture() {
+  if (pictureNormal_.IsNull()) {
+    look_.PictureWidth = look_.PictureHeight = 0;
+    return;
+  }
+  // The natural size is kept in hundredths of a millimetre, at 96 pixels per inch.
+  auto pixels = [](int devicePixels) {
+    const double himetric = std::nearbyint(devicePixels * 2540.0 / 96.0);
+    return static_cast<int>(std::nearbyint(himetric * 96.0 / 2540.0));
+  };
+  look_.PictureWidth = pixels(pictureNormal_.Image().width());
+  look_.PictureHeight = pixels(pictureNormal_.Image().height());
+}
+
+zor::Rect ZorButton::Measure(const zor::Rect& within) const {
+  QFont f = font();
+  if (boldCaption_) f.setBold(true);
+  const QFontMetrics metrics(f, MetricsDevice());
+  const QRect box(within.left, within.top, std::max(0, within.Width()), std::max(0, within.Height()));
+  const QRect r = metrics.boundingRect(box, zor::ImageCanvas::TextFlags(false), caption_);
+  return {within.left, within.top, within.left + r.width(), within.top + r.height()};
+}
+
+void ZorButton::LayoutCaption() {
+  const int W = look_.W, H = look_.H, pw = look_.PictureWidth, ph = look_.PictureHeight;
+  const auto g = zor::LayoutCaptionRects(picturePosition_, W, H, pw, ph, look_.PressedCaptionRect,
+                                         [this](const zor::Rect& r) { return Measure(r); });
+  look_.CaptionRect = g.CaptionRect;
+  look_.PressedCaptionRect = g.PressedCaptionRect;
+  if (pictureNormal_.IsNull() && pictureOver_.IsNull()) return;
+  const auto place = zor::PlacePicture(picturePosition_, W, H, pw, ph, look_.CaptionRect,
+                                       caption_.trimmed().isEmpty(), {look_.PictureX, look_.PictureY});
+  look_.PictureX = place.x;
+  look_.PictureY = place.y;
+}
+
+void ZorButton::ResizeHandling() {
+  if (capturing_) return;
+  look_.W = width();
+  look_.H = height();
+  look_.FocusRect = zor::FocusRectFor(buttonType_, look_.W, look_.H);
+  LayoutCaption();
+  BuildWindowRegion();
+  if (look_.H != 0) DrawButton(zor::kStateUp, true);
+}
+
+void ZorButton::BuildWindowRegion() {
+  const auto cuts = zor::CutPixels(buttonType_, look_.W, look_.H);
+  if (cuts.empty() || look_.W < 2 || look_.H < 2) {
+    clearMask();
+    return;
+  }
+  QRegion region(0, 0, look_.W, look_.H);
+  for (const auto& [x, y] : cuts) region -= QRegion(x, y, 1, 1);
+  setMask(region);
+}
+
+void ZorButton::CaptureBackground() {
+  QWidget* parent = parentWidget();
+  if (!parent || look_.W <= 0 || look_.H <= 0) return;
+  capturing_ = true;
+  const qreal s = Scale();
+  snapshot_ = QImage(QSize(look_.W, look_.H) * s, QImage::Format_RGB32);
+  snapshot_.setDevicePixelRatio(s);
+  snapshot_.fill(parent->palette().color(parent->backgroundRole()));
+  {
+    // The parent's own pixels under the button, then the siblings that lie below it.
+    QPainter p(&snapshot_);
+    const QRect area(pos(), QSize(look_.W, look_.H));
+    parent->render(&p, QPoint(0, 0), QRegion(area), QWidget::DrawWindowBackground);
+    for (QObject* child : parent->children()) {
+      if (child == this) break;
+      auto* sibling = qobject_cast<QWidget*>(child);
+      if (!sibling || sibling->isWindow() || !sibling->isVisible() || !sibling->geometry().intersects(area)) continue;
+      sibling->render(&p, sibling->pos() - pos(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+  }
+  capturing_ = false;
+}
+
+void ZorButton::SyncLook() {
+  look_.ButtonType = buttonType_;
+  look_.Enabled = enabled_;
+  look_.MouseIsOver = mouseIsOver_;
+  look_.IsDefault = IsDefault();
+  look_.ShowFocusRect = showFocusRect_;
+  look_.SoftBevel = softBevel_;
+  look_.UseMaskColor = useMaskColor_;
+  look_.UseGreyscale = useGreyscale_;
+  look_.SpecialEffect = specialEffect_;
+  look_.PicturePosition = picturePosition_;
+  look_.HasPictureNormal = !pictureNormal_.IsNull();
+  look_.HasPictureOver = !pictureOver_.IsNull();
+}
+
+void ZorButton::DrawButton(int state, bool force) {
+  if (checkBoxBehaviour_ && value_) state = zor::kStateDown;
+  if (!force && caption_ == lastCaption_ && state == lastState_) return;
+  if (look_.H == 0 || !canDraw_) return;
+  lastState_ = state;
+  lastCaption_ = caption_;
+
+  const qreal s = Scale();
+  const QSize device = (QSizeF(look_.W, look_.H) * s).toSize();
+  if (face_.size() != device || face_.devicePixelRatio() != s) {
+    face_ = QImage(device, QImage::Format_RGB32);
+    face_.setDevicePixelRatio(s);
+  }
+  const bool overColours = mouseIsOver_ && colorScheme_ == zor::kCustom;
+  const Colour savedBack = backColor_;
+  if (overColours) {
+    backColor_ = backOver_;
+    SetColors();
+  }
+  SyncLook();
+  zor::ImageCanvas::Sources sources;
+  sources.snapshot = &snapshot_;
+  sources.pictureNormal = &pictureNormal_;
+  sources.pictureOver = &pictureOver_;
+  sources.storedMaskColor = maskColor_;
+  sources.font = font();
+  sources.caption = caption_;
+  sources.relayout = [this](bool bold, zor::ButtonLook& look) {
+    boldCaption_ = bold;
+    LayoutCaption();
+    look.CaptionRect = look_.CaptionRect;
+    look.PressedCaptionRect = look_.PressedCaptionRect;
+  };
+  {
+    zor::ImageCanvas canvas(face_, sources);
+    const bool couldDraw = canDraw_;
+    canDraw_ = false;
+    zor::PaintFace(state, look_, canvas);
+    canDraw_ = couldDraw;
+  }
+  if (overColours) {
+    backColor_ = savedBack;
+    SetColors();
+  }
+  update();
+}
+
 void ZorButton::paintEvent(QPaintEvent*) {
+  if (!face_.isNull() && face_.devicePixelRatio() != Scale()) DrawButton(lastState_, true);
   QPainter p(this);
-  p.fillRect(rect(), down_ ? palette().dark() : palette().button());
-  p.setPen(palette().buttonText().color());
-  QString text = caption_;
-  text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), QChar('&'));
-  p.drawText(rect(), Qt::AlignCenter, text);
+  if (face_.isNull()) return;
+  p.drawImage(QPointF(0, 0), face_);
+}
+
+void ZorButton::resizeEvent(QResizeEvent*) { ResizeHandling(); }
+
+void ZorButton::moveEvent(QMoveEvent*) {
+  // A see-through button that moves must show what lies under its new place.
+  if (buttonType_ != zor::kTransparent || !isVisible() || capturing_) return;
+  CaptureBackground();
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::showEvent(QShowEvent*) {
+  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  canDraw_ = true;
+  SetColors();
+  DrawButton(zor::kStateUp, true);
+}
+
+void ZorButton::hideEvent(QHideEvent*) { canDraw_ = false; }
+
+void ZorButton::changeEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::EnabledChange: {
+      // Only a change of the button's own state counts; a disabled host leaves its look alone.
+      const bool own = !testAttribute(Qt::WA_ForceDisabled);
+      if (own != enabled_) {
+        enabled_ = own;
+        DrawButton(zor::kStateUp, true);
+      }
+      break;
+    }
+    case QEvent::PaletteChange:
+    case QEvent::ParentChange:
+      SetColors();
+      DrawButton(lastState_, true);
+      break;
+    case QEvent::FontChange:
+      LayoutCaption();
+      DrawButton(lastState_, true);
+      break;
+    default: break;
+  }
+  QWidget::changeEvent(e);
+}
+
+// ---- interaction -----------------------------------------------------------------------
+
+bool ZorButton::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    // Enter on a focused button presses that button rather than the window's default one.
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      e->accept();
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void ZorButton::ClickHandling() {
+  if (lastButton_ != 1 || !enabled_) return;
+  if (checkBoxBehaviour_) value_ = !value_;
+  DrawButton(zor::kStateUp, true);
+  repaint();
+  emit Click();
+}
+
+void ZorButton::PressHandling(qint16 button, qint16 shift, float x, float y) {
+  emit MouseDown(button, shift, x, y);
+  lastButton_ = static_cast<std::uint8_t>(button & 0xFF);
+  if (button != 2) DrawButton(zor::kStateDown, false);
 }
 
 void ZorButton::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  down_ = true;
-  update();
+  doubleClickPress_ = false;
+  const QPointF p = e->position();
+  PressHandling(zor::MouseButtonsFor(e->button()), zor::ShiftStateFor(e->modifiers()), static_cast<float>(p.x()),
+                static_cast<float>(p.y()));
+}
+
+void ZorButton::mouseDoubleClickEvent(QMouseEvent*) {
+  if (lastButton_ != 1) return;
+  // The second press of a double click shows the down look but makes no second click.
+  doubleClickPress_ = true;
+  PressHandling(1, 0, 0.0F, 0.0F);
 }
 
 void ZorButton::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !down_) return;
-  down_ = false;
-  update();
-  if (rect().contains(e->position().toPoint())) emit Click();
+  const qint16 button = zor::MouseButtonsFor(e->button());
+  const QPointF p = e->position();
+  emit MouseUp(button, zor::ShiftStateFor(e->modifiers()), static_cast<float>(p.x()), static_cast<float>(p.y()));
+  if (button != 2) DrawButton(zor::kStateUp, false);
+  const bool wasDoubleClick = doubleClickPress_;
+  doubleClickPress_ = false;
+  if (!wasDoubleClick && e->buttons() == Qt::NoButton && IsMouseOver(p, e->globalPosition())) ClickHandling();
+}
+
+void ZorButton::mouseMoveEvent(QMouseEvent* e) {
+  if (e->position() == lastMovePos_) return;
+  lastMovePos_ = e->position();
+  PointerMoved(zor::MouseButtonsFor(e->buttons()), zor::ShiftStateFor(e->modifiers()), e->position(),
+               e->globalPosition());
+}
+
+void ZorButton::enterEvent(QEnterEvent* e) {
+  // Entering is the first pointer move over the button; the move Qt sends next at the same
+  // place is the same move.
+  lastMovePos_ = e->position();
+  PointerMoved(zor::MouseButtonsFor(QGuiApplication::mouseButtons()),
+               zor::ShiftStateFor(QGuiApplication::keyboardModifiers()), e->position(), e->globalPosition());
+}
+
+void ZorButton::leaveEvent(QEvent*) {
+  lastMovePos_ = QPointF(-1e9, -1e9);
+  if (overTimerOn_) LeaveCheck(false);
+}
+
+void ZorButton::PointerMoved(qint16 button, qint16 shift, QPointF local, QPointF global) {
+  emit MouseMove(button, shift, static_cast<float>(local.x()), static_cast<float>(local.y()));
+  if (button != 0 && button != 1) return;
+  if (!IsMouseOver(local, global)) {
+    DrawButton(zor::kStateUp, false);
+    // A drag off the button: the pointer has left, as the next leave check would find.
+    if (overTimerOn_) LeaveCheck(false);
+    return;
+  }
+  if (!overTimerOn_) emit MouseIn();
+  if (button == 0 && !mouseIsOver_) {
+    overTimerOn_ = true;
+    mouseIsOver_ = true;
+    DrawButton(zor::kStateUp, true);
+    emit MouseOver();
+    return;
+  }
+  if (button == 1) {
+    mouseIsOver_ = true;
+    DrawButton(zor::kStateDown, false);
+    mouseIsOver_ = false;
+  }
+}
+
+void ZorButton::LeaveCheck(bool pointerOver) {
+  if (pointerOver) return;
+  overTimerOn_ = false;
+  mouseIsOver_ = false;
+  DrawButton(zor::kStateUp, true);
+  emit MouseOut();
+}
+
+bool ZorButton::IsMouseOver(QPointF local, QPointF global) const {
+  if (!rect().contains(local.toPoint())) return false;
+  if (!mask().isEmpty() && !mask().contains(local.toPoint())) return false;
+  const QWidget* under = QApplication::widgetAt(global.toPoint());
+  return under == nullptr || under == this;
 }
 
 void ZorButton::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Space) {
+  const qint16 code = zor::KeyCodeFor(e->key());
+  emit KeyDown(code, zor::ShiftStateFor(e->modifiers()));
+  lastKey_ = static_cast<std::uint8_t>(code & 0xFF);
+  if (code == 32) DrawButton(zor::kStateDown, false);
+  if (!e->text().isEmpty()) emit KeyPress(static_cast<qint16>(e->text().at(0).unicode()));
+  if (code == 13 && !e->isAutoRepeat()) {
+    lastButton_ = 1;
+    ClickHandling();
+    return;
+  }
+  if (code == 32) return;
+  e->ignore();
+}
+
+void ZorButton::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  const qint16 code = zor::KeyCodeFor(e->key());
+  emit KeyUp(code, zor::ShiftStateFor(e->modifiers()));
+  if (code == 32 && lastKey_ == 32) {
+    if (checkBoxBehaviour_) value_ = !value_;
+    DrawButton(zor::kStateUp, false);
+    repaint();
     emit Click();
     return;
   }
-  QWidget::keyPressEvent(e);
+  e->ignore();
+}
+
+void ZorButton::focusInEvent(QFocusEvent*) {
+  look_.HasFocus = true;
+  DrawButton(lastState_, true);
+}
+
+void ZorButton::focusOutEvent(QFocusEvent*) {
+  look_.HasFocus = false;
+  DrawButton(lastState_, true);
 }

@@ -1,46 +1,213 @@
 #pragma once
-// Placeholder of the skinned push button: the surface the windows rely on. The full control
-// replaces it.
+// The skinned push button every window uses. It paints itself completely into an off-screen
+// image (at the screen's pixel density) and shows that image.
 
+#include <QFont>
+#include <QImage>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "button/ButtonPicture.h"
+#include "button/ButtonRecipes.h"
+#include "button/ButtonSettings.h"
 
 class QShortcut;
 
 class ZorButton : public QWidget {
   Q_OBJECT
  public:
-  explicit ZorButton(QWidget* parent = nullptr);
+  using Colour = zor::Colour;
 
+  explicit ZorButton(QWidget* parent = nullptr);
+  ~ZorButton() override;
+
+  Colour BackColor() const { return backColor_; }
+  void SetBackColor(Colour c);
+  Colour BackOver() const { return backOver_; }
+  void SetBackOver(Colour c);
+  Colour ForeColor() const { return foreColor_; }
+  void SetForeColor(Colour c);
+  Colour ForeOver() const { return foreOver_; }
+  void SetForeOver(Colour c);
+  Colour MaskColor() const { return maskColor_; }
+  void SetMaskColor(Colour c);
+  std::int32_t ButtonType() const { return buttonType_; }
+  void SetButtonType(std::int32_t type);
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
-  bool Enabled() const { return isEnabled(); }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  void Refresh() { update(); }
+  QFont Font() const { return font(); }
+  void SetFont(const QFont& f);
+  bool FontBold() const { return font().bold(); }
+  void SetFontBold(bool v);
+  bool FontItalic() const { return font().italic(); }
+  void SetFontItalic(bool v);
+  bool FontUnderline() const { return font().underline(); }
+  void SetFontUnderline(bool v);
+  std::int16_t FontSize() const;
+  void SetFontSize(std::int16_t size);
+  QString FontName() const { return font().family(); }
+  void SetFontName(const QString& name);
+  std::int32_t ColorScheme() const { return colorScheme_; }
+  void SetColorScheme(std::int32_t scheme);
+  bool ShowFocusRect() const { return showFocusRect_; }
+  void SetShowFocusRect(bool v);
+  std::int16_t MousePointer() const { return mousePointer_; }
+  void SetMousePointer(std::int16_t pointer);
+  const ButtonPicture& MouseIcon() const { return mouseIcon_; }
+  void SetMouseIcon(const ButtonPicture& icon);
+  WId hwnd() { return winId(); }
+  bool SoftBevel() const { return softBevel_; }
+  void SetSoftBevel(bool v);
+  const ButtonPicture& PictureNormal() const { return pictureNormal_; }
+  void SetPictureNormal(const ButtonPicture& p);
+  const ButtonPicture& PictureOver() const { return pictureOver_; }
+  void SetPictureOver(const ButtonPicture& p);
+  std::int32_t PicturePosition() const { return picturePosition_; }
+  void SetPicturePosition(std::int32_t position);
+  bool UseMaskColor() const { return useMaskColor_; }
+  void SetUseMaskColor(bool v);
+  bool UseGreyscale() const { return useGreyscale_; }
+  void SetUseGreyscale(bool v);
+  std::int32_t SpecialEffect() const { return specialEffect_; }
+  void SetSpecialEffect(std::int32_t effect);
+  bool CheckBoxBehaviour() const { return checkBoxBehaviour_; }
+  void SetCheckBoxBehaviour(bool v);
+  bool Value() const { return value_; }
+  void SetValue(bool v);
   QString Version() const { return QStringLiteral("w2005.08.15"); }
 
+  // Repaints from scratch, taking a new snapshot of the parent for a see-through button.
+  void Refresh();
+
+  // Stored settings: 22 keys read in order with their fallbacks; saving writes them all.
+  void ReadProperties(const zor::SettingsBag& bag);
+  void WriteProperties(zor::SettingsBag& bag) const;
+  zor::ButtonProperties Properties() const;
   // Takes the stored settings of `button` from the layout of `window`
-  // (":/layouts/<window>.ini", group <button>); false when there are none.
+  // (":/layouts/<window>.ini", group <button>), including DEFAULT and CANCEL; false when
+  // there are none.
   bool LoadLayout(const QString& window, const QString& button);
 
-  // Enter (default) or Esc (cancel) anywhere in the host window clicks the button.
+  // Enter (default) or Esc (cancel) anywhere in the host window clicks the button; a window
+  // has at most one of each, so making this one the default takes it from the others.
   void SetDefault(bool isDefault);
   void SetCancel(bool isCancel);
-  bool IsDefault() const { return default_ != nullptr; }
+  bool IsDefault() const { return !defaultKeys_.empty(); }
   bool IsCancel() const { return cancel_ != nullptr; }
+
+  // What the button shows, for tools and tests.
+  const QImage& Face() const { return face_; }
+  const zor::Palette& ButtonColours() const { return look_.palette; }
+  zor::Rect CaptionRect() const { return look_.CaptionRect; }
+  zor::Rect PressedCaptionRect() const { return look_.PressedCaptionRect; }
+  zor::Rect FocusRect() const { return look_.FocusRect; }
+  int PictureX() const { return look_.PictureX; }
+  int PictureY() const { return look_.PictureY; }
+  int PictureWidth() const { return look_.PictureWidth; }
+  int PictureHeight() const { return look_.PictureHeight; }
+  int LastState() const { return lastState_; }
+  QString LastCaption() const { return lastCaption_; }
+  bool MouseIsOver() const { return mouseIsOver_; }
+  bool HasFocus() const { return look_.HasFocus; }
+  bool OverTimerOn() const { return overTimerOn_; }
+  char32_t AccessKey() const { return accessKey_; }
+  // Device pixels per button pixel; 0 follows the screen.
+  void SetPixelRatio(qreal ratio);
 
  signals:
   void Click();
+  void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+  void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+  void KeyPress(qint16 KeyAscii);
+  void KeyDown(qint16 KeyCode, qint16 Shift);
+  void KeyUp(qint16 KeyCode, qint16 Shift);
+  void MouseOver();
+  void MouseIn();
+  void MouseOut();
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void moveEvent(QMoveEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+  void changeEvent(QEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
+  class Canvas;
+  friend class Canvas;
+
+  void InitNew();
+  void SetColors();
+  void LayoutCaption();
+  void MeasurePicture();
+  void SetAccessKey();
+  void ResizeHandling();
+  void BuildWindowRegion();
+  void CaptureBackground();
+  void DrawButton(int state, bool force);
+  void ClickHandling();
+  void PressHandling(qint16 button, qint16 shift, float x, float y);
+  void PointerMoved(qint16 button, qint16 shift, QPointF local, QPointF global);
+  void LeaveCheck(bool pointerOver);
+  bool IsMouseOver(QPointF local, QPointF global) const;
+  void ApplyPointer();
+  void SyncLook();
+  qreal Scale() const;
+  zor::Rect Measure(const zor::Rect& within) const;
+  QString DisplayCaption() const { return caption_; }
+
+  Colour backColor_ = 0, backOver_ = 0, foreColor_ = 0, foreOver_ = 0, maskColor_ = 0xC0C0C0;
+  std::int32_t buttonType_ = zor::kShaded;
+  std::int32_t colorScheme_ = zor::kCustom;
+  std::int32_t picturePosition_ = 0;
+  std::int32_t specialEffect_ = 0;
+  std::int16_t mousePointer_ = 0;
   QString caption_;
-  bool down_ = false;
-  QShortcut* default_ = nullptr;
+  bool enabled_ = true;
+  bool showFocusRect_ = true;
+  bool softBevel_ = false;
+  bool useMaskColor_ = true;
+  bool useGreyscale_ = false;
+  bool checkBoxBehaviour_ = false;
+  bool value_ = false;
+  ButtonPicture mouseIcon_, pictureNormal_, pictureOver_;
+
+  int lastState_ = zor::kStateUp;
+  QString lastCaption_;
+  bool canDraw_ = true;
+  bool mouseIsOver_ = false;
+  bool capturing_ = false;
+  bool overTimerOn_ = false;
+  bool boldCaption_ = false;
+  bool doubleClickPress_ = false;
+  std::uint8_t lastButton_ = 0;
+  std::uint8_t lastKey_ = 0;
+  char32_t accessKey_ = 0;
+  QPointF lastMovePos_{-1e9, -1e9};
+
+  zor::ButtonLook look_;
+  QImage face_;
+  QImage snapshot_;
+  qreal pixelRatio_ = 0;
+
+  std::vector<QShortcut*> defaultKeys_;  // Return, and Enter with and without the keypad flag
   QShortcut* cancel_ = nullptr;
+  QShortcut* access_ = nullptr;
 };

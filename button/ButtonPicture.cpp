@@ -1,0 +1,26 @@
+#include "button/ButtonPicture.h"
+
+#include <QFileInfo>
+
+ButtonPicture::ButtonPicture(const QImage& image, const QImage& doubled) : image_(image), doubled_(doubled) {}
+
+ButtonPicture ButtonPicture::Load(const QString& source) {
+  ButtonPicture p;
+  if (source.isEmpty()) return p;
+  p.image_ = QImage(source);
+  if (p.image_.isNull()) return p;
+  p.image_.setDevicePixelRatio(1);
+  p.source_ = source;
+  const int dot = source.lastIndexOf('.');
+  if (dot > 0) {
+    QImage doubled(source.left(dot) + QStringLiteral("@2x") + source.mid(dot));
+    // The reader marks "@2x" files as of density 2; the button keeps pixel sizes itself.
+    doubled.setDevicePixelRatio(1);
+    if (doubled.width() == 2 * p.image_.width() && doubled.height() == 2 * p.image_.height()) p.doubled_ = doubled;
+  }
+  return p;
+}
+
+const QImage& ButtonPicture::ImageFor(double scale) const {
+  return scale > 1.5 && !doubled_.isNull() ? doubled_ : image_;
+}

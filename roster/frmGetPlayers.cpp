@@ -67,6 +67,7 @@ void frmGetPlayers::OverrideScreenWidth(std::optional<int> pixels) { g_screenWid
 
 frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   fader_.SetEndAction([this] { EndOfFadeOut(); });
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 255));
   setPalette(pal);

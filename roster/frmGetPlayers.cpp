@@ -376,6 +376,7 @@ void frmGetPlayers::UpdateGrid() {
     grid->setEnabled(true);
     grid->show();
     grid->setFocus();
+    HighlightRow(1);
   }
   grid->setUpdatesEnabled(true);
   Support::ClosePlayerFile();
@@ -501,14 +502,11 @@ void frmGetPlayers::cmdQuit_Click() {
 }
 
 void frmGetPlayers::closeEvent(QCloseEvent* event) {
-  // The close box asks like Quit; closes the program starts itself go through.
-  if (event->spontaneous() && !leaving_) {
+  // The close box and the system menu (spontaneous closes) ask like Quit; closes the program
+  // starts itself go through.
+  if (event->spontaneous()) {
     event->ignore();
-    QTimer::singleShot(0, this, [this] { cmdQuit_Click(); });
-    return;
-  }
-  if (event->spontaneous() && fader_.IsFading()) {
-    event->ignore();
+    if (!leaving_) QTimer::singleShot(0, this, [this] { cmdQuit_Click(); });
     return;
   }
   QWidget::closeEvent(event);

@@ -183,7 +183,9 @@ void frmGetPlayers::BuildOptionsTab() {
     frame[g.frameIndex] = box;
     for (int i = 1; i <= g.choices.size(); ++i) {
       auto* opt = new QRadioButton(g.choices[i - 1], box);
-      opt->setGeometry(Twips(240), Twips(180 + 360 * i), Twips(1400), Twips(300));
+      // Only the mark and the caption take clicks, so the button is no wider than they are.
+      opt->move(Twips(240), Twips(180 + 360 * i));
+      opt->adjustSize();
       if (g.frameIndex == 3) {
         opt->setObjectName(QStringLiteral("optScreenSize%1").arg(i));
         optScreenSize[i] = opt;

@@ -184,7 +184,7 @@ void frmGetPlayers::BuildOptionsTab() {
     for (int i = 1; i <= g.choices.size(); ++i) {
       auto* opt = new QRadioButton(g.choices[i - 1], box);
       // Only the mark and the caption take clicks, so the button is no wider than they are.
-      opt->move(Twips(240), Twips(180 + 360 * i));
+      opt->move(Twips(240), Twips(60 + 330 * i));
       opt->adjustSize();
       if (g.frameIndex == 3) {
         opt->setObjectName(QStringLiteral("optScreenSize%1").arg(i));

@@ -294,6 +294,11 @@ bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
   if (S().PlayerFileNum > 0) ClosePlayerFile();
   const QString path = S().DataFile;
   const QString scratch = ScratchPath();
+  // A player file the user made read-only is not swapped for a new one behind their back.
+  if (QFileInfo::exists(path)) {
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) return Fail(Described(path, probe.errorString()));
+  }
   if (FileOnDiskIsDamaged() && !KeepDamagedCopy()) return false;
 
   if (records.empty()) {

@@ -211,6 +211,26 @@ TEST_F(RosterTest, AReadOnlyFolderRefusesRewritesAndChangesNothing) {
   QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(RosterTest, AReadOnlyFileIsNeitherEditedNorReplaced) {
+  WritePlayers(FiveRanked());
+  const QByteArray before = FileBytes(kData);
+  QFile::setPermissions(kData, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  {
+    WithoutRootOverride lowered;
+    ASSERT_TRUE(lowered.Active());
+    ASSERT_TRUE(OpenPlayerFile());
+    EXPECT_EQ(session().NumPlayers, 5);
+    ClosePlayerFile();
+    EXPECT_FALSE(AddPlayer("Fred"));
+    EXPECT_FALSE(RenamePlayer(1, "Ace High"));
+    EXPECT_FALSE(DeletePlayer(1));
+    EXPECT_FALSE(ReplacePlayerFile({}));
+    EXPECT_EQ(ReadAllPlayers().size(), 5u);
+  }
+  EXPECT_EQ(FileBytes(kData), before);
+  EXPECT_FALSE(QFileInfo::exists(kScratch));
+}
+
 TEST_F(RosterTest, AMissingFileInAReadOnlyFolderReportsTheAdd) {
   ASSERT_TRUE(QDir().mkdir("locked"));
   session().DataFile = "locked/Varnholt.Data";

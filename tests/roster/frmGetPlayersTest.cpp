@@ -314,3 +314,30 @@ TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
   EXPECT_TRUE(w->cmdDelete->isEnabled());
   EXPECT_GE(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
 }
+
+TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {
+  // Until the skill window exists, a plain stand-in takes its place.
+  if (!WindowRegistry::IsRegistered("frmGetSkillLevel")) WindowRegistry::Register("frmGetSkillLevel", [] {
+      return new QWidget;
+    });
+  Settings::Write("ScreenSize", "1");
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QPointer<frmGetPlayers> alive(w);
+  w->optScreenSize[2]->click();
+  DoubleClickName(w, "Ace");
+  Click(w->chkComputer);
+  QWidget* skill = WindowRegistry::Find("frmGetSkillLevel");
+  ASSERT_NE(skill, nullptr);
+  EXPECT_TRUE(skill->isVisible());
+  EXPECT_EQ(skill->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(skill->parentWidget(), w);
+  EXPECT_EQ(session().PlayerNames[1], "Ace");
+  EXPECT_EQ(session().PlayerNames[2], "Computer");
+  EXPECT_EQ(Settings::Read("ScreenSize"), "2");
+  ProcessEvents();
+  ASSERT_TRUE(alive) << "the list waits while the skill is chosen";
+  delete skill;
+  ProcessEvents();
+  EXPECT_FALSE(alive);
+}

@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QUrlQuery>
 #include <QCloseEvent>
@@ -39,8 +40,8 @@ TEST_F(GetPlayersTest, OpensWithItsDesignAndTheGridOfThePlayerFile) {
   EXPECT_EQ(w->grid->horizontalHeader()->height(), 37);
   // The record column lies just beyond the right edge; the name column fills the rest.
   const int view = w->grid->viewport()->width();
-  EXPECT_GE(w->grid->columnViewportPosition(4), view);
-  EXPECT_LT(w->grid->columnViewportPosition(4) - 1, view + 1);
+  // Widened a pixel at a time, it starts exactly at the edge.
+  EXPECT_EQ(w->grid->columnViewportPosition(4), view);
   EXPECT_GT(w->grid->columnWidth(0), 160);
 
   ASSERT_EQ(w->grid->rowCount(), 4);
@@ -312,7 +313,8 @@ TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
   EXPECT_EQ(w->grid->rowCount(), 999);
   EXPECT_FALSE(w->cmdAdd->isEnabled());
   EXPECT_TRUE(w->cmdDelete->isEnabled());
-  EXPECT_GE(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
+  EXPECT_TRUE(w->grid->verticalScrollBar()->isVisible());
+  EXPECT_EQ(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
 }
 
 TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {

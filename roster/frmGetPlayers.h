@@ -1,0 +1,101 @@
+#pragma once
+// The Player List: the lobby where the two players of a set are chosen, players are added,
+// renamed and deleted, and the game options are set.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "roster/PlayerSlots.h"
+#include "shell/modFadeInOut.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class ZorButton;
+
+class frmGetPlayers : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmGetPlayers(QWidget* parent = nullptr);
+  ~frmGetPlayers() override;
+
+  void UpdateGrid();
+  void RefreshPlayerList();
+  void SetButtonStates();
+
+  void grid_DblClick();
+  void labelPlayerName_DblClick(int index);
+  void chkComputer_Click();
+  void StartSetIfReady();
+
+  void cmdHelp_Click();
+  void cmdEmailFriend_Click();
+  void cmdQuit_Click();
+  void cmdAdd_Click();
+  void cmdModify_Click();
+  void cmdDelete_Click();
+  bool NameAlreadyExists(const QString& name);
+
+  void optScreenSize_Click(int index);
+  void optRounds_Click(int index);
+  void optFormFade_Click(int index);
+
+  // Test hook: the screen width in pixels the options assume (std::nullopt: the real one).
+  static void OverrideScreenWidth(std::optional<int> pixels);
+
+  // Controls, named as the handlers above refer to them; index 0 of the arrays is unused.
+  ZorButton* cmdHelp = nullptr;
+  ZorButton* cmdAdd = nullptr;
+  ZorButton* cmdModify = nullptr;
+  ZorButton* cmdDelete = nullptr;
+  ZorButton* cmdEmailFriend = nullptr;
+  ZorButton* cmdQuit = nullptr;
+  QTabWidget* tabMain = nullptr;
+  QTableWidget* grid = nullptr;
+  std::array<QGroupBox*, 6> frame{};
+  std::array<QLabel*, 3> labelPlayerName{};
+  QCheckBox* chkComputer = nullptr;
+  std::array<QRadioButton*, 4> optScreenSize{};
+  std::array<QRadioButton*, 4> optRounds{};
+  std::array<QRadioButton*, 3> optFormFade{};
+  Fader* fader() { return &fader_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Activate();
+  bool Form_KeyDown(int key);
+  void BuildPlayersTab();
+  void BuildOptionsTab();
+  void LoadOptions();
+  void ResetGrid();
+  void ShowSlots();
+  void ContinueToGame();
+  void EndOfFadeOut();
+  void ShowWindowModal(const QString& name, std::function<void()> afterwards);
+  // Grid rows as the list counts them: 0 is the heading, players from 1.
+  int CurrentRow() const;
+  int TopRow() const;
+  void HighlightRow(int row);
+  // The name the user typed, cleaned; empty when there is nothing to do.
+  QString AskForName(ZorButton* button, const QString& prompt);
+  void ReportFileFailure(const QString& whatFailed);
+  bool RequireHighlightedPlayer();
+  int Twips(int twips) const;
+
+  Fader fader_;
+  PlayerSlots slots_;
+  bool activated_ = false;
+  bool fadeAvailable_ = false;
+  bool markedForGame_ = false;
+  bool leaving_ = false;
+};

@@ -1,0 +1,345 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QUrlQuery>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+
+#include "GetPlayersFixture.h"
+
+using basVarnholt::session;
+
+namespace {
+
+const std::vector<PlayerRecord> kLobby = {Rec("Ace", 12, 8, 812, 1), Rec("Bert", 10, 5, 640, 2),
+                                          Rec("Computer", 25, 12, 455, 3), Rec("Dora")};
+
+}  // namespace
+
+TEST_F(GetPlayersTest, OpensWithItsDesignAndTheGridOfThePlayerFile) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), " Varnholt Player List");
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 255));
+  EXPECT_EQ(w->tabMain->currentIndex(), 0);
+  EXPECT_EQ(w->tabMain->tabText(0), "The Players");
+  EXPECT_EQ(w->tabMain->tabText(1), "The Options");
+  EXPECT_EQ(session().ManualTopic, 3);
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+
+  const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking",
+                              "Rec#Holder"};
+  const int widths[] = {0, 80, 60, 60, 33};
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_EQ(w->grid->horizontalHeaderItem(c)->text(), headings[c]);
+    if (c > 0) {
+      EXPECT_EQ(w->grid->columnWidth(c), widths[c]) << c;
+    }
+  }
+  EXPECT_EQ(w->grid->horizontalHeader()->height(), 37);
+  // The record column lies just beyond the right edge; the name column fills the rest.
+  const int view = w->grid->viewport()->width();
+  // Widened a pixel at a time, it starts exactly at the edge.
+  EXPECT_EQ(w->grid->columnViewportPosition(4), view);
+  EXPECT_GT(w->grid->columnWidth(0), 160);
+
+  ASSERT_EQ(w->grid->rowCount(), 4);
+  const QStringList dora = {"Dora", "0/0", "", "", "4"};
+  const QStringList ace = {"Ace", "12/8", "812", "1", "1"};
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_EQ(w->grid->item(0, c)->text(), ace[c]);
+    EXPECT_EQ(w->grid->item(3, c)->text(), dora[c]);
+  }
+  EXPECT_EQ(w->grid->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(w->grid->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_TRUE(w->grid->isVisible());
+  EXPECT_TRUE(w->grid->hasFocus());
+
+  EXPECT_EQ(w->frame[1]->title(), " Player 1 ");
+  EXPECT_EQ(w->frame[2]->title(), " Player 2 ");
+  EXPECT_EQ(w->chkComputer->text(), "Play the\nComputer!");
+  EXPECT_FALSE(w->chkComputer->isChecked());
+  const std::pair<ZorButton*, QString> tips[] = {{w->cmdHelp, " Help <F1> "},
+                                                 {w->cmdAdd, " Add a New Player to the List "},
+                                                 {w->cmdModify, " Change the Highlighted Player's Name "},
+                                                 {w->cmdDelete, " Delete the Highlighted Player "},
+                                                 {w->cmdEmailFriend, " Email a friend about this game! "},
+                                                 {w->cmdQuit, " Quit the Game <Esc> "}};
+  for (const auto& [button, tip] : tips) {
+    EXPECT_EQ(button->toolTip(), tip);
+    EXPECT_TRUE(button->Caption().isEmpty());
+  }
+  EXPECT_TRUE(w->cmdQuit->IsCancel());
+  EXPECT_TRUE(w->cmdAdd->isEnabled() && w->cmdModify->isEnabled() && w->cmdDelete->isEnabled());
+}
+
+TEST_F(GetPlayersTest, AnEmptyListSaysSoAndOnlyAddWorks) {
+  frmGetPlayers* w = Open();
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  const MessageRequest& m = fakes.prompter.messages[0].request;
+  EXPECT_EQ(m.title, "Empty Player List");
+  EXPECT_EQ(m.text,
+            "There are currently no players in the Player List.\n\nPlease add players to the list, and then select "
+            "them\nby double-clicking on the players' names.");
+  EXPECT_EQ(m.icon, PromptIcon::Information);
+  EXPECT_EQ(m.buttons, PromptButtons::Ok);
+  EXPECT_FALSE(w->grid->isVisible());
+  EXPECT_TRUE(w->cmdAdd->isEnabled());
+  EXPECT_FALSE(w->cmdModify->isEnabled());
+  EXPECT_FALSE(w->cmdDelete->isEnabled());
+
+  // Enter and Delete have nothing to act on.
+  QTest::keyClick(w, Qt::Key_Return);
+  QTest::keyClick(w, Qt::Key_Delete);
+  ProcessEvents();
+  EXPECT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_TRUE(w->labelPlayerName[1]->text().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists("Varnholt.Data"));
+}
+
+TEST_F(GetPlayersTest, TheSlotsFillAsTheTableSaysAndTheSecondChoiceStartsTheSet) {
+  struct Case {
+    const char* fault;
+    QStringList steps;  // "Name" double-clicks a row; "tick", "untick", "slot1", "slot2"
+    QString slot1, slot2;
+    bool ticked;
+    bool started;
+  };
+  const Case cases[] = {
+      {"a first name takes slot 1", {"Ace"}, "Ace", "", false, false},
+      {"the computer row takes slot 2", {"Computer"}, "", "Computer", true, false},
+      {"ticking takes slot 2", {"tick"}, "", "Computer", true, false},
+      {"a second name starts", {"Ace", "Bert"}, "Ace", "Bert", false, true},
+      {"the same name twice leaves slot 2 free", {"Ace", "Ace"}, "Ace", "", false, false},
+      {"slot 1 is released by its double-click", {"Ace", "slot1"}, "", "", false, false},
+      {"slot 2 is not released by a double-click", {"Computer", "slot2"}, "", "Computer", true, false},
+      {"ticking after a name starts", {"Ace", "tick"}, "Ace", "Computer", true, true},
+      {"the computer row after a name starts", {"Ace", "Computer"}, "Ace", "Computer", true, true},
+      {"a name after the computer starts", {"tick", "Dora"}, "Dora", "Computer", true, true},
+      {"unticking frees slot 2", {"tick", "untick"}, "", "", false, false},
+      {"the computer row twice is still one choice", {"Computer", "Computer"}, "", "Computer", true, false},
+      {"a released slot takes a new name", {"Ace", "slot1", "Bert", "Ace"}, "Bert", "Ace", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    WindowRegistry::CloseAll();
+    ProcessEvents();
+    basVarnholt::session().PlayerNames[1].clear();
+    basVarnholt::session().PlayerNames[2].clear();
+    WritePlayers(kLobby);
+    frmGetPlayers* w = Open();
+    ASSERT_NE(w, nullptr);
+    QPointer<frmGetPlayers> alive(w);
+    QLabel* slot1 = w->labelPlayerName[1];
+    for (const QString& step : c.steps) {
+      if (step == "tick" || step == "untick") {
+        Click(w->chkComputer);
+      } else if (step == "slot1" || step == "slot2") {
+        QTest::mouseDClick(w->labelPlayerName[step == "slot1" ? 1 : 2], Qt::LeftButton);
+        ProcessEvents();
+      } else {
+        DoubleClickName(w, step);
+      }
+    }
+    AnswerSkillWindowIfAny();
+    ProcessEvents();
+    if (c.started) {
+      EXPECT_FALSE(alive) << "the list should have closed for the game";
+      EXPECT_EQ(session().PlayerNames[1], c.slot1);
+      EXPECT_EQ(session().PlayerNames[2], c.slot2);
+      continue;
+    }
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(slot1->text(), c.slot1);
+    EXPECT_EQ(w->labelPlayerName[2]->text(), c.slot2);
+    EXPECT_EQ(w->chkComputer->isChecked(), c.ticked);
+    EXPECT_EQ(w->frame[1]->title(), c.slot1.isEmpty() ? " Player 1 " : " Double-click to UNselect ");
+    EXPECT_TRUE(session().PlayerNames[1].isEmpty());
+  }
+}
+
+TEST_F(GetPlayersTest, EnterChoosesTheCurrentRowAndStartingStoresTheFieldSize) {
+  WritePlayers(kLobby);
+  Settings::Write("ScreenSize", "1");
+  frmGetPlayers* w = Open();
+  QPointer<frmGetPlayers> alive(w);
+  // After a rebuild the first player is the current row.
+  QTest::keyClick(w->grid, Qt::Key_Return);
+  EXPECT_EQ(w->labelPlayerName[1]->text(), "Ace");
+  w->optScreenSize[3]->click();
+  EXPECT_EQ(Settings::Read("ScreenSize"), "1");
+  QTest::keyClick(w->grid, Qt::Key_Down);
+  QTest::keyClick(w->grid, Qt::Key_Enter);
+  ProcessEvents();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(session().PlayerNames[2], "Bert");
+  EXPECT_EQ(Settings::Read("ScreenSize"), "3");
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+}
+
+TEST_F(GetPlayersTest, QuitAsksFirstAndTheCloseBoxAsksLikeQuit) {
+  struct Case {
+    const char* how;
+    PromptAnswer answer;
+    int seconds;
+    bool closed;
+    QStringList sounds;
+  } cases[] = {{"button", PromptAnswer::No, 5, false, {}},
+               {"button", PromptAnswer::Yes, 5, true, {"thatsall"}},
+               {"escape", PromptAnswer::Yes, 30, true, {}},
+               {"close box", PromptAnswer::No, 5, false, {}},
+               {"close box", PromptAnswer::Yes, 9, true, {"thatsall"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + (c.closed ? " yes" : " no"));
+    WindowRegistry::CloseAll();
+    ProcessEvents();
+    fakes.prompter.messages.clear();
+    fakes.sound.played.clear();
+    WritePlayers(kLobby);
+    frmGetPlayers* w = Open();
+    QPointer<frmGetPlayers> alive(w);
+    fakes.clock.SetSeconds(c.seconds);
+    fakes.prompter.answers = {c.answer};
+    if (QString(c.how) == "button") {
+      Click(w->cmdQuit);
+    } else if (QString(c.how) == "escape") {
+      QTest::keyClick(w, Qt::Key_Escape);
+    } else {
+      // What the window system delivers for the close box.
+      QCloseEvent closeBox;
+      QSpontaneKeyEvent::setSpontaneous(&closeBox);
+      qApp->notify(w, &closeBox);
+    }
+    ProcessEvents();
+    ASSERT_EQ(fakes.prompter.messages.size(), 1);
+    const MessageRequest& m = fakes.prompter.messages[0].request;
+    EXPECT_EQ(m.title, "Confirm");
+    EXPECT_EQ(m.text, "Are you sure you wish to quit?");
+    EXPECT_EQ(m.icon, PromptIcon::Question);
+    EXPECT_EQ(m.buttons, PromptButtons::YesNo);
+    EXPECT_EQ(m.defaultAnswer, PromptAnswer::Yes);
+    EXPECT_EQ(alive.isNull(), c.closed);
+    EXPECT_EQ(fakes.sound.played, c.sounds);
+  }
+}
+
+TEST_F(GetPlayersTest, TheMailToAFriendGoesToTheMailProgram) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  Click(w->cmdEmailFriend);
+  ASSERT_EQ(fakes.links.opened.size(), 1);
+  const QUrl url = fakes.links.opened[0];
+  EXPECT_EQ(url.scheme(), "mailto");
+  EXPECT_EQ(QUrlQuery(url).queryItemValue("subject", QUrl::FullyDecoded),
+            "'Varnholt' computer game from The Varnholt Crew");
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+
+  fakes.links.succeed = false;
+  Click(w->cmdEmailFriend);
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_EQ(fakes.prompter.messages[0].request.text, "Could not establish an internet connection!");
+}
+
+TEST_F(GetPlayersTest, HelpKeepsTheManualTopicAndDoesNothingWithoutAManual) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  session().ManualTopic = 1;
+  QTest::keyClick(w->grid, Qt::Key_F1);
+  ProcessEvents();
+  EXPECT_EQ(session().ManualTopic, 3);
+  if (WindowRegistry::IsRegistered("frmManual")) {
+    EXPECT_NE(WindowRegistry::Find("frmManual"), nullptr);
+  } else {
+    EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+  }
+  EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
+  modFadeInOut::OverrideTranslucency(true);
+  Settings::Write("FadeStatus", "True");
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QPointer<frmGetPlayers> alive(w);
+  EXPECT_TRUE(session().FadeEnabled);
+  EXPECT_TRUE(w->fader()->IsFading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->fader()->IsFading(); }, 5000));
+  EXPECT_EQ(modFadeInOut::WindowAlpha(w), 255);
+  EXPECT_TRUE(w->isEnabled());
+
+  DoubleClickName(w, "Ace");
+  DoubleClickName(w, "Bert");
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(w->fader()->IsFading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+  EXPECT_EQ(session().PlayerNames[1], "Ace");
+}
+
+TEST_F(GetPlayersTest, FadingOnButSwitchedOffLeavesTheListOpaqueAndQuitsAtOnce) {
+  modFadeInOut::OverrideTranslucency(true);
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QPointer<frmGetPlayers> alive(w);
+  EXPECT_FALSE(session().FadeEnabled);
+  EXPECT_FALSE(w->fader()->IsFading());
+  EXPECT_EQ(modFadeInOut::WindowAlpha(w), 255);
+  // Switching fading on while the list is open makes its own leaving fade.
+  w->tabMain->setCurrentIndex(1);
+  Click(w->optFormFade[1]);
+  EXPECT_TRUE(session().FadeEnabled);
+  Click(w->cmdQuit);
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(w->fader()->IsFading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+}
+
+TEST_F(GetPlayersTest, ADamagedFileIsListedByItsWholeRecordsAndReportedOnce) {
+  WriteBytes("Varnholt.Data", BytesOf(kLobby).left(3 * 29 + 5));
+  frmGetPlayers* w = Open();
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_EQ(fakes.prompter.messages[0].request.title, "Damaged Player List");
+  EXPECT_TRUE(fakes.prompter.messages[0].request.text.contains("Varnholt.Data.damaged"));
+  EXPECT_EQ(w->grid->rowCount(), 3);
+  w->RefreshPlayerList();
+  EXPECT_EQ(fakes.prompter.messages.size(), 1);
+}
+
+TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
+  std::vector<PlayerRecord> many;
+  for (int i = 1; i <= 999; ++i) many.push_back(Rec(QString("Player %1").arg(i)));
+  WritePlayers(many);
+  frmGetPlayers* w = Open();
+  EXPECT_EQ(w->grid->rowCount(), 999);
+  EXPECT_FALSE(w->cmdAdd->isEnabled());
+  EXPECT_TRUE(w->cmdDelete->isEnabled());
+  EXPECT_TRUE(w->grid->verticalScrollBar()->isVisible());
+  EXPECT_EQ(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
+}
+
+TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {
+  // Until the skill window exists, a plain stand-in takes its place.
+  if (!WindowRegistry::IsRegistered("frmGetSkillLevel")) WindowRegistry::Register("frmGetSkillLevel", [] {
+      return new QWidget;
+    });
+  Settings::Write("ScreenSize", "1");
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QPointer<frmGetPlayers> alive(w);
+  w->optScreenSize[2]->click();
+  DoubleClickName(w, "Ace");
+  Click(w->chkComputer);
+  QWidget* skill = WindowRegistry::Find("frmGetSkillLevel");
+  ASSERT_NE(skill, nullptr);
+  EXPECT_TRUE(skill->isVisible());
+  EXPECT_EQ(skill->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(skill->parentWidget(), w);
+  EXPECT_EQ(session().PlayerNames[1], "Ace");
+  EXPECT_EQ(session().PlayerNames[2], "Computer");
+  EXPECT_EQ(Settings::Read("ScreenSize"), "2");
+  ProcessEvents();
+  ASSERT_TRUE(alive) << "the list waits while the skill is chosen";
+  delete skill;
+  ProcessEvents();
+  EXPECT_FALSE(alive);
+}

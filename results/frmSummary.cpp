@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "button/ZorButton.h"
@@ -60,38 +62,55 @@ int frmSummary::Scaled(int pixels) const { return static_cast<int>(std::lround(p
 
 void frmSummary::BuildControls() {
   const auto at = [this](int x, int y, int w, int h) { return QRect(Scaled(x), Scaled(y), Scaled(w), Scaled(h)); };
+  const auto inner = [this](QLayout* layout) {
+    layout->setContentsMargins(Scaled(8), Scaled(1), Scaled(8), Scaled(4));
+    layout->setSpacing(0);
+  };
 
-  labelHeading = MakeLabel(this, QStringLiteral("label1"), QStringLiteral("Summary"), at(10, 4, 200, 22));
+  labelHeading = MakeLabel(this, QStringLiteral("label1"), QStringLiteral("Summary"), at(10, 2, 220, 22));
   QFont heading = font();
   heading.setPointSize(11);
   heading.setBold(true);
   labelHeading->setFont(heading);
-  labelDateTime = MakeLabel(this, QStringLiteral("labelDateTime"), QString(), at(210, 4, 188, 22),
+  labelDateTime = MakeLabel(this, QStringLiteral("labelDateTime"), QString(), at(230, 2, 168, 22),
                             Qt::AlignRight | Qt::AlignVCenter);
 
   static const char* const kRowCaptions[] = {"Rounds Won -", "Kills this Round -", "Kills this Set -"};
   for (int i = 1; i <= 2; ++i) {
     frame[i] = new QGroupBox(this);
     frame[i]->setObjectName(QStringLiteral("frame%1").arg(i));
-    frame[i]->setGeometry(at(i == 1 ? 8 : 208, 28, 192, 70));
-    for (int row = 0; row < 3; ++row)
-      MakeLabel(frame[i], QString(), QString::fromLatin1(kRowCaptions[row]), at(10, 18 + row * 16, 120, 16));
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    labelRoundsWon[i] = MakeLabel(frame[i], QStringLiteral("labelRoundsWon%1").arg(i), QString(), at(130, 18, 50, 16), right);
-    labelKills[i] = MakeLabel(frame[i], QStringLiteral("labelKills%1").arg(i), QString(), at(130, 34, 50, 16), right);
-    labelTotalKills[i] = MakeLabel(frame[i], QStringLiteral("labelTotalKills%1").arg(i), QString(), at(130, 50, 50, 16), right);
+    frame[i]->setGeometry(at(i == 1 ? 8 : 208, 24, 192, 72));
+    auto* grid = new QGridLayout(frame[i]);
+    inner(grid);
+    std::array<QLabel*, 3> values{};
+    for (int row = 0; row < 3; ++row) {
+      grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i]), row, 0);
+      values[row] = new QLabel(frame[i]);
+      values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->addWidget(values[row], row, 1);
+    }
+    labelRoundsWon[i] = values[0];
+    labelKills[i] = values[1];
+    labelTotalKills[i] = values[2];
+    labelRoundsWon[i]->setObjectName(QStringLiteral("labelRoundsWon%1").arg(i));
+    labelKills[i]->setObjectName(QStringLiteral("labelKills%1").arg(i));
+    labelTotalKills[i]->setObjectName(QStringLiteral("labelTotalKills%1").arg(i));
   }
 
   frame[3] = new QGroupBox(QLatin1String(Results::kRemarkFrameCaption), this);
   frame[3]->setObjectName(QStringLiteral("frame3"));
-  frame[3]->setGeometry(at(8, 102, 300, 56));
-  labelComputerSays = MakeLabel(frame[3], QStringLiteral("labelComputerSays"), QString(), at(8, 16, 286, 36),
-                                Qt::AlignLeft | Qt::AlignTop);
+  frame[3]->setGeometry(at(8, 98, 300, 62));
+  auto* remarkLayout = new QVBoxLayout(frame[3]);
+  inner(remarkLayout);
+  labelComputerSays = new QLabel(frame[3]);
+  labelComputerSays->setObjectName(QStringLiteral("labelComputerSays"));
+  labelComputerSays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labelComputerSays->setWordWrap(true);
+  remarkLayout->addWidget(labelComputerSays, 1);
 
   cmdOkay = new ZorButton(this);
   cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
-  cmdOkay->setGeometry(at(318, 114, 82, 30));
+  cmdOkay->setGeometry(at(318, 116, 82, 30));
   cmdOkay->LoadLayout(QStringLiteral("frmSummary"), QStringLiteral("cmdOkay"));
   cmdOkay->SetCaption(QStringLiteral("O&kay"));
   cmdOkay->SetDefault(true);

@@ -116,6 +116,23 @@ TEST_F(SummaryWindowTest, RoundSummaryShowsTheRoundAndItsRemark) {
   EXPECT_EQ(w->size(), QSize(static_cast<int>(std::lround(6120 * dpi / 1440)), static_cast<int>(std::lround(2445 * dpi / 1440))));
 }
 
+// Guards the layout: a remark cut off at the bottom of its box would lose its punch line.
+TEST_F(SummaryWindowTest, EveryRemarkFitsItsBox) {
+  frmSummary* w = Open();
+  ASSERT_NE(w, nullptr);
+  QLabel* says = Child(w, "labelComputerSays");
+  ASSERT_GT(says->width(), 0);
+  const QFontMetrics metrics(says->font());
+  for (int id = 2000; id <= 2711; ++id) {
+    const QString text = LoadResString(id);
+    if (text.isEmpty()) continue;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, says->width(), 1000), Qt::TextWordWrap, text);
+    EXPECT_LE(needed.height(), says->height()) << id;
+  }
+  EXPECT_GE(says->mapTo(w, QPoint(0, says->height())).y(), 0);
+  EXPECT_LE(says->mapTo(w, QPoint(0, says->height())).y(), w->height());
+}
+
 TEST_F(SummaryWindowTest, DateAndTimeFollowTheClockOnEveryTick) {
   frmSummary* w = Open();
   ASSERT_NE(w, nullptr);

@@ -208,7 +208,10 @@ void frmSummary::UpdateStandings() {
 
 void frmSummary::Leave() {
   if (session().FadeEnabled) {
-    fader_->StartFade(255, 0, 20, true);
+    // Confirmed while still fading in: go down from where it is rather than flash to opaque.
+    const FadeState& now = fader_->State();
+    const int from = !fader_->IsFading() ? 255 : now.FadeStarting ? now.FadeFrom : now.FadeAlpha;
+    fader_->StartFade(from, 0, 20, true);
     return;
   }
   leaving_ = true;

@@ -294,6 +294,31 @@ TEST_F(SummaryWindowTest, FadesInAndOutWhenFadingIsOn) {
   EXPECT_EQ(Support::ReadAllPlayers()[1].SetsPlayed, 1);
 }
 
+TEST_F(SummaryWindowTest, CloseBoxDuringTheFadeInRecordsTheSetAndFadesDownFromThere) {
+  g_previousHandler = qInstallMessageHandler(DropOpacityComplaints);
+  struct Restore {
+    ~Restore() { qInstallMessageHandler(g_previousHandler); }
+  } restore;
+  modFadeInOut::OverrideTranslucency(true);
+  Settings::Write("FadeStatus", "True");
+  TiedSet();
+  ASSERT_TRUE(Support::ReplacePlayerFile({Rec("Ann", 0, 0, 0, 0), Rec("Bob", 0, 0, 0, 0)}));
+  QPointer<frmSummary> w = Open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modFadeInOut::WindowAlpha(w) >= 100; }, 5000));
+  ASSERT_FALSE(w->isEnabled());
+  int highest = modFadeInOut::WindowAlpha(w);
+  const int atClose = highest;
+  CloseBox(w);
+  EXPECT_EQ(MessageTitles(), QStringList{"Players Update"});
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    if (w) highest = std::max(highest, modFadeInOut::WindowAlpha(w));
+    return Gone(w);
+  }, 5000));
+  EXPECT_LE(highest, atClose + 20);  // at most the tick that was already under way
+  EXPECT_EQ(Support::ReadAllPlayers()[0].SetsWon, 1);
+}
+
 TEST_F(SummaryWindowTest, WithoutAGameWindowItOpensInTheMiddleOfTheScreen) {
   frmSummary* w = Open();
   ASSERT_NE(w, nullptr);

@@ -1,0 +1,241 @@
+#include "results/frmSummary.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "button/ZorButton.h"
+#include "common/Standard.h"
+#include "common/StringTable.h"
+#include "results/Remarks.h"
+#include "results/SetPoints.h"
+#include "results/Standings.h"
+#include "results/SummaryPlacement.h"
+#include "results/SummaryText.h"
+#include "roster/PlayerFile.h"
+#include "shell/WindowRegistry.h"
+#include "shell/modFadeInOut.h"
+
+VARNHOLT_REGISTER_WINDOW(frmSummary);
+
+using basVarnholt::session;
+
+namespace {
+
+constexpr int kWidthTwips = 6120;
+constexpr int kHeightTwips = 2445;
+constexpr int kBelowGameTopTwips = 3000;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(at);
+  label->setAlignment(align);
+  return label;
+}
+
+}  // namespace
+
+frmSummary::frmSummary() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::ApplicationModal);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  timerDateTime.setInterval(60000);
+  connect(&timerDateTime, &QTimer::timeout, this, &frmSummary::timerDateTime_Timer);
+  fader_ = new Fader(this, [this] {
+    leaving_ = true;
+    close();
+  });
+  BuildControls();
+  Form_Load();
+}
+
+int frmSummary::Twips(int twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+
+int frmSummary::Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * logicalDpiY() / 96.0)); }
+
+void frmSummary::BuildControls() {
+  const auto at = [this](int x, int y, int w, int h) { return QRect(Scaled(x), Scaled(y), Scaled(w), Scaled(h)); };
+  const auto inner = [this](QLayout* layout) {
+    layout->setContentsMargins(Scaled(8), Scaled(1), Scaled(8), Scaled(4));
+    layout->setSpacing(0);
+  };
+
+  labelHeading = MakeLabel(this, QStringLiteral("label1"), QStringLiteral("Summary"), at(10, 2, 220, 22));
+  QFont heading = font();
+  heading.setPointSize(11);
+  heading.setBold(true);
+  labelHeading->setFont(heading);
+  labelDateTime = MakeLabel(this, QStringLiteral("labelDateTime"), QString(), at(230, 2, 168, 22),
+                            Qt::AlignRight | Qt::AlignVCenter);
+
+  static const char* const kRowCaptions[] = {"Rounds Won -", "Kills this Round -", "Kills this Set -"};
+  for (int i = 1; i <= 2; ++i) {
+    frame[i] = new QGroupBox(this);
+    frame[i]->setObjectName(QStringLiteral("frame%1").arg(i));
+    frame[i]->setGeometry(at(i == 1 ? 8 : 208, 24, 192, 72));
+    auto* grid = new QGridLayout(frame[i]);
+    inner(grid);
+    std::array<QLabel*, 3> values{};
+    for (int row = 0; row < 3; ++row) {
+      grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i]), row, 0);
+      values[row] = new QLabel(frame[i]);
+      values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->addWidget(values[row], row, 1);
+    }
+    labelRoundsWon[i] = values[0];
+    labelKills[i] = values[1];
+    labelTotalKills[i] = values[2];
+    labelRoundsWon[i]->setObjectName(QStringLiteral("labelRoundsWon%1").arg(i));
+    labelKills[i]->setObjectName(QStringLiteral("labelKills%1").arg(i));
+    labelTotalKills[i]->setObjectName(QStringLiteral("labelTotalKills%1").arg(i));
+  }
+
+  frame[3] = new QGroupBox(QLatin1String(Results::kRemarkFrameCaption), this);
+  frame[3]->setObjectName(QStringLiteral("frame3"));
+  frame[3]->setGeometry(at(8, 98, 300, 62));
+  auto* remarkLayout = new QVBoxLayout(frame[3]);
+  inner(remarkLayout);
+  labelComputerSays = new QLabel(frame[3]);
+  labelComputerSays->setObjectName(QStringLiteral("labelComputerSays"));
+  labelComputerSays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labelComputerSays->setWordWrap(true);
+  remarkLayout->addWidget(labelComputerSays, 1);
+
+  cmdOkay = new ZorButton(this);
+  cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
+  cmdOkay->setGeometry(at(318, 116, 82, 30));
+  cmdOkay->LoadLayout(QStringLiteral("frmSummary"), QStringLiteral("cmdOkay"));
+  cmdOkay->SetCaption(QStringLiteral("O&kay"));
+  cmdOkay->SetDefault(true);
+  cmdOkay->SetCancel(true);
+  connect(cmdOkay, &ZorButton::Click, this, &frmSummary::cmdOkay_Click);
+}
+
+void frmSummary::Form_Load() {
+  const basVarnholt::Session& s = session();
+  setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
+  SummaryKind = Results::SummaryKindFor(s.SetCompleted);
+  for (int i = 1; i <= 2; ++i) {
+    frame[i]->setTitle(s.PlayerNames[i]);
+    labelRoundsWon[i]->setText(QString::number(s.RoundsWon[i]));
+    labelKills[i]->setText(QString::number(s.RoundKills[i]));
+    labelTotalKills[i]->setText(QString::number(s.TotalKills[i]));
+  }
+  session().FadeEnabled = modFadeInOut::SetupFade(this, 0, false);
+}
+
+void frmSummary::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Form_Activate();
+}
+
+void frmSummary::PlaceOnScreen() {
+  std::optional<QRect> game;
+  if (QWidget* w = WindowRegistry::Find(QStringLiteral("frmPlayGame")); w && w->isVisible()) game = w->frameGeometry();
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  move(Results::SummaryPosition(game, frameGeometry().size(), area, Twips(kBelowGameTopTwips)));
+}
+
+void frmSummary::Form_Activate() {
+  if (activated_) return;
+  activated_ = true;
+  basVarnholt::Session& s = session();
+
+  PlaceOnScreen();
+  if (s.SetCompleted) {
+    Standard::PlayWave(QStringLiteral("set"));
+    for (int i = 1; i <= 2; ++i) SetPoints[i] = Results::SetPointsFor(s.TotalKills[i], s.RoundsWon[i]);
+    s.RoundWinner = Results::SetWinner(SetPoints);
+  }
+  setWindowTitle(Results::CaptionFor(s.PlayerNames[s.RoundWinner], SummaryKind));
+  labelHeading->setText(SummaryKind + QLatin1Char(' ') + labelHeading->text());
+  timerDateTime.start();
+  timerDateTime_Timer();
+
+  Results::RemarkSituation situation;
+  situation.PlayerNames = s.PlayerNames;
+  situation.ShotsFired = s.ShotsFired;
+  situation.RoundWinner = s.RoundWinner;
+  situation.SelfHit = s.SelfHit;
+  situation.SetCompleted = s.SetCompleted;
+  const Results::Remark remark = Results::ChooseRemark(situation, *services().random, services().clock->Seconds());
+  frame[3]->setTitle(remark.frameCaption);
+  if (remark.id != 0) labelComputerSays->setText(LoadResString(remark.id));
+  // Played whatever the game's Sound box says: the remark is the computer talking.
+  if (!remark.sound.isEmpty()) Standard::PlayWave(remark.sound);
+
+  if (s.FadeEnabled) fader_->StartFade(0, 255, 20, false);
+}
+
+void frmSummary::timerDateTime_Timer() { labelDateTime->setText(Results::FormatSummaryDateTime(services().clock->Now())); }
+
+bool frmSummary::Confirm() {
+  if (confirmed_) return false;
+  confirmed_ = true;
+  if (session().SetCompleted) UpdateStandings();
+  return true;
+}
+
+void frmSummary::UpdateStandings() {
+  basVarnholt::Session& s = session();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::vector<PlayerRecord> records = Support::ReadAllPlayers();
+  Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner);
+  // An empty or missing file has nothing to record; leave it as it is.
+  const bool written = records.empty() || Support::ReplacePlayerFile(records);
+  s.NumPlayers = static_cast<std::int16_t>(records.size());
+  QApplication::restoreOverrideCursor();
+
+  if (!written) {
+    services().prompter->Message(
+        this, {QLatin1String(Results::kPlayersUpdateTitle),
+               QStringLiteral("The Player List could not be updated:\nthe player file could not be written."),
+               PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+  } else if (s.NumPlayers >= 2) {
+    services().prompter->Message(this, {QLatin1String(Results::kPlayersUpdateTitle),
+                                        Results::PlayersUpdateText(s.PlayerNames), PromptIcon::Information,
+                                        PromptButtons::Ok, std::nullopt});
+  }
+}
+
+void frmSummary::Leave() {
+  if (session().FadeEnabled) {
+    // Confirmed while still fading in: go down from where it is rather than flash to opaque.
+    const FadeState& now = fader_->State();
+    const int from = !fader_->IsFading() ? 255 : now.FadeStarting ? now.FadeFrom : now.FadeAlpha;
+    fader_->StartFade(from, 0, 20, true);
+    return;
+  }
+  leaving_ = true;
+  close();
+}
+
+void frmSummary::cmdOkay_Click() {
+  if (Confirm()) Leave();
+}
+
+void frmSummary::closeEvent(QCloseEvent* e) {
+  if (leaving_) {
+    timerDateTime.stop();
+    e->accept();
+    return;
+  }
+  // The close box confirms as O&kay does, so a finished set is always recorded.
+  e->ignore();
+  if (!Confirm()) return;  // already fading out
+  if (session().FadeEnabled) {
+    Leave();
+    return;
+  }
+  leaving_ = true;
+  timerDateTime.stop();
+  e->accept();
+}

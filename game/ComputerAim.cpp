@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.2958;
 
-class SliderMoves {
+}  // namespace
+
+class ComputerAim::SliderMoves {
  public:
   SliderMoves(AimSlider speed, AimSlider angle, AimResult& result) : speed_(speed), angle_(angle), result_(result) {}
 
@@ -31,7 +33,24 @@ class SliderMoves {
   AimResult& result_;
 };
 
-}  // namespace
+void ComputerAim::AvoidRepeatedMiss(const AimField& field, SliderMoves& moves) {
+  const FieldKey key{field.pieceX1, field.pieceY1, field.pieceX2, field.ridgeX};
+  if (!(key == firedOn_)) {
+    firedOn_ = key;
+    fired_.clear();
+  }
+  auto firedBefore = [this, &moves] {
+    return std::find(fired_.begin(), fired_.end(), std::pair{moves.Speed(), moves.Angle()}) != fired_.end();
+  };
+  // Every shot fired here so far missed (a hit ends the round). Positive misses fell short.
+  int step = ComputerMiss >= 0 ? 1 : -1;
+  for (int tries = 0; firedBefore() && tries < 2000; ++tries) {
+    const int before = moves.Speed();
+    moves.AddSpeed(step);
+    if (moves.Speed() == before) step = -step;
+  }
+  fired_.emplace_back(moves.Speed(), moves.Angle());
+}
 
 int ComputerAim::EffectiveSkill(int skillLevel) { return skillLevel >= 4 && skillLevel <= 6 ? skillLevel : 5; }
 
@@ -83,6 +102,7 @@ AimResult ComputerAim::ComputerTurn(const AimField& field, AimSlider speed, AimS
     moves.SetAngle(ComputerMinAngle);
   }
 
+  if (AvoidRepeatedMisses) AvoidRepeatedMiss(field, moves);
   result.speed = moves.Speed();
   result.angle = moves.Angle();
   return result;

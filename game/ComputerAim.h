@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 class RandomSource;
@@ -55,6 +56,12 @@ class ComputerAim {
   // Lowest elevation the computer uses; fixed by its first estimate.
   std::int16_t ComputerMinAngle = 0;
 
+  // A shot that missed is never fired again on the same battlefield: the speed walks one step
+  // at a time towards the target until the settings are new. Off, the corrections alone
+  // decide, and at Good (no skill error) a miss inside their dead band repeats until the
+  // computer's men have deserted.
+  bool AvoidRepeatedMisses = true;
+
   // Start of a set: the next shot is estimated afresh.
   void Forget() { ComputerMiss = 0; }
 
@@ -68,4 +75,15 @@ class ComputerAim {
 
   // The elevation that clears the ridge as seen from the computer's piece: at least 72.
   static int MinimumAngle(const AimField& field);
+
+ private:
+  class SliderMoves;
+  struct FieldKey {
+    int pieceX1 = 0, pieceY1 = 0, pieceX2 = 0, ridgeX = 0;
+    bool operator==(const FieldKey&) const = default;
+  };
+  void AvoidRepeatedMiss(const AimField& field, SliderMoves& moves);
+
+  FieldKey firedOn_;
+  std::vector<std::pair<int, int>> fired_;  // speed and angle of the shots on that battlefield
 };

@@ -252,3 +252,49 @@ TEST(ComputerAimMemory, LaterRoundsCorrectFromThePreviousRoundAndKeepTheMinimum)
 }
 
 }  // namespace
+
+namespace {
+
+// At Good a 6-column near miss gives 2 × (6 ÷ 7) = 0: the corrections alone would fire the
+// very same shot again and again.
+TEST(ComputerAimRepeatedMiss, NeverFiresAMissedShotTwiceOnOneBattlefield) {
+  const struct {
+    const char* name;
+    int startSpeed;
+    int lastImpact;
+    bool avoid;
+    int speed;
+  } cases[] = {
+      {"6 short: one step faster", 300, 106, true, 301},
+      {"6 over: one step slower", 300, 94, true, 299},
+      {"at the slider's end the walk turns back", 999, 106, true, 998},
+      {"without the guard the shot repeats", 300, 106, false, 300},
+  };
+  for (const auto& c : cases) {
+    FieldBuilder f(100, 150, 900, 150, 500, 140);
+    ScriptedRandom random;
+    ComputerAim aim;
+    aim.AvoidRepeatedMisses = c.avoid;
+    const AimResult first = aim.ComputerTurn(f.field, Speed(c.startSpeed), Angle(75), 4, random);
+    ASSERT_EQ(first.speed, c.startSpeed) << c.name;
+    ASSERT_EQ(first.angle, 74) << c.name;
+    aim.ComputerLastImpact = static_cast<std::int16_t>(c.lastImpact);
+    const AimResult next = aim.ComputerTurn(f.field, Speed(first.speed), Angle(first.angle), 4, random);
+    EXPECT_EQ(next.speed, c.speed) << c.name;
+    EXPECT_EQ(next.angle, 74) << c.name;
+  }
+}
+
+TEST(ComputerAimRepeatedMiss, ANewBattlefieldStartsWithNoMissedShots) {
+  FieldBuilder round1(100, 150, 900, 150, 500, 140);
+  FieldBuilder round2(130, 150, 930, 150, 520, 140);
+  ScriptedRandom random;
+  ComputerAim aim;
+  aim.ComputerTurn(round1.field, Speed(300), Angle(75), 4, random);  // fires 300 at 74
+  aim.ComputerLastImpact = 136;                                       // 6 short on round 2's target
+  const AimResult next = aim.ComputerTurn(round2.field, Speed(300), Angle(74), 4, random);
+  EXPECT_EQ(next.speed, 300);
+  EXPECT_EQ(next.angle, 74);
+}
+
+}  // namespace

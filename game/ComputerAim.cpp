@@ -57,7 +57,8 @@ int ComputerAim::EffectiveSkill(int skillLevel) { return skillLevel >= 4 && skil
 int ComputerAim::MinimumAngle(const AimField& field) {
   const int ridgeHeight = field.TerrainAt(field.ridgeX);
   if (field.pieceY2 > ridgeHeight) return 72;
-  const double slope = static_cast<double>(ridgeHeight - field.pieceY2) / static_cast<double>(field.pieceX2 - field.ridgeX);
+  const double slope =
+      static_cast<double>(ridgeHeight - field.pieceY2) / static_cast<double>(field.pieceX2 - field.ridgeX);
   const int g = static_cast<int>(std::floor(std::atan(slope) * kDegreesPerRadian)) + 10;
   return std::max(72, g);
 }

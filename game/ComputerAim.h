@@ -70,8 +70,7 @@ class ComputerAim {
 
   // The speed and angle of the next shot. Every change is applied to the slider at once and
   // brought back into its range at once, so later steps build on the clamped value.
-  AimResult ComputerTurn(const AimField& field, AimSlider speed, AimSlider angle, int skillLevel,
-                         RandomSource& random);
+  AimResult ComputerTurn(const AimField& field, AimSlider speed, AimSlider angle, int skillLevel, RandomSource& random);
 
   // The elevation that clears the ridge as seen from the computer's piece: at least 72.
   static int MinimumAngle(const AimField& field);

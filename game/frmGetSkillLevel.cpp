@@ -79,8 +79,10 @@ ZorButton* frmGetSkillLevel::cmdSkillLevel(int index) const {
 QPoint frmGetSkillLevel::Placement(const QRect& screen, const QPoint& playerListCorner, const QSize& size,
                                    double pixelsPerTwip) {
   const int edge = ToPixels(kEdgeTwips, pixelsPerTwip);
-  const int top = std::min(screen.bottom() + 1 - edge - size.height(), playerListCorner.y() + ToPixels(3300, pixelsPerTwip));
-  const int left = std::min(screen.right() + 1 - edge - size.width(), playerListCorner.x() + ToPixels(3000, pixelsPerTwip));
+  const int top =
+      std::min(screen.bottom() + 1 - edge - size.height(), playerListCorner.y() + ToPixels(3300, pixelsPerTwip));
+  const int left =
+      std::min(screen.right() + 1 - edge - size.width(), playerListCorner.x() + ToPixels(3000, pixelsPerTwip));
   return {std::max(screen.left(), left), std::max(screen.top(), top)};
 }
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <cstdint>
 
-
 class Fader;
 class ZorButton;
 

@@ -12,6 +12,7 @@
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "common/Support.h"
+#include "game/ComputerOpponent.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
@@ -397,13 +398,16 @@ void frmPlayGame::UpdateTabOrder() {
 }
 
 // ==== Hand-over point for the computer opponent ==============================================
-// Until the computer's aim lands it takes its controls away and fires with the sliders as they
-// stand after the one-second wait. The aim reads Battlefield(), Wind(), SpeedSlider(2),
-// AngleSlider(2) and ComputerMiss / ComputerLastImpact / ComputerMinAngle, sets the sliders
-// and ends with cmdShoot_Click().
+// Nothing can be used and no hazard runs while the computer thinks: a second's wait, its aim
+// moves player 2's sliders, a quarter of a second more, then it presses Shoot.
 void frmPlayGame::ComputerTurn() {
-  SetPlayerControlsEnabled(2, false);
-  Support::After(this, Second(), [this] { cmdShoot_Click(); });
+  DisableShotControls();
+  timerMeteors.stop();
+  timerLightning.stop();
+  Support::After(this, Second(), [this] {
+    ComputerOpponent::Aim(*this, session().SkillLevel);
+    Support::After(this, Second() / 4, [this] { cmdShoot_Click(); });
+  });
 }
 // ==============================================================================================
 

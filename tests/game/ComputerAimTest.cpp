@@ -30,7 +30,11 @@ double DrawFor(int r, int skill) {
 }
 
 TEST(ComputerAimSkillError, GoodIsAlwaysZeroFairAndPoorSpreadEvenly) {
-  const struct { int skill; int lo; int hi; } cases[] = {{4, 0, 0}, {5, -1, 1}, {6, -2, 2}, {0, -1, 1}};
+  const struct {
+    int skill;
+    int lo;
+    int hi;
+  } cases[] = {{4, 0, 0}, {5, -1, 1}, {6, -2, 2}, {0, -1, 1}};
   for (const auto& c : cases) {
     MersenneRandom random(11);
     FieldBuilder f(100, 150, 900, 150, 500, 150);
@@ -85,9 +89,11 @@ TEST(ComputerAimFirstShot, AppliesEveryChangeInOrder) {
   random.values = {DrawFor(1, 5)};
   ComputerAim aim;
   const AimResult result = aim.ComputerTurn(f.field, Speed(300), Angle(75), 5, random);
-  const std::vector<AimChange> expected = {
-      {AimChange::Speed, 310}, {AimChange::Speed, 290}, {AimChange::Angle, 78},
-      {AimChange::Speed, 291}, {AimChange::Angle, 74}};
+  const std::vector<AimChange> expected = {{AimChange::Speed, 310},
+                                           {AimChange::Speed, 290},
+                                           {AimChange::Angle, 78},
+                                           {AimChange::Speed, 291},
+                                           {AimChange::Angle, 74}};
   EXPECT_EQ(result.changes, expected);
 }
 
@@ -142,33 +148,34 @@ TEST_P(ComputerAimLaterShot, CorrectsFromTheLastImpact) {
   EXPECT_EQ(random.draws, static_cast<int>(c.draws.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ComputerAim, ComputerAimLaterShot,
-    ::testing::Values(
-        // Fell back on its own side (impact 700 > ridge 500): miss 550 ÷ 9 = 61 faster, and
-        // 2 degrees steeper while below the minimum + 3.
-        LaterShot{"own side, below minimum + 3", 700, 5, {DrawFor(1, 5)}, 300, 74, 361, 76},
-        LaterShot{"own side, at minimum + 3", 700, 5, {DrawFor(1, 5)}, 300, 75, 361, 75},
-        LaterShot{"own side at Good divides by 8", 700, 4, {0.5}, 300, 72, 368, 74},
-        LaterShot{"own side at Poor divides by 10", 700, 6, {DrawFor(0, 6)}, 300, 80, 355, 80},
-        // Left the field beyond the target: k is the second draw, after r.
-        LaterShot{"beyond the target, k = 3", 1, 5, {DrawFor(-1, 5), 0.0}, 300, 75, 312, 78},
-        LaterShot{"beyond the target, k = 4", -30, 4, {0.5, 0.5}, 300, 75, 316, 79},
-        LaterShot{"beyond the target, k = 5", 0, 6, {DrawFor(2, 6), 0.99}, 300, 75, 320, 80},
-        // Large miss: angle += r - miss ÷ 50, speed += r.
-        LaterShot{"large miss short", 300, 5, {DrawFor(1, 5)}, 300, 75, 301, 73},
-        LaterShot{"large miss over: -140 ÷ 50 = -2", 10, 4, {0.5}, 300, 75, 300, 77},
-        LaterShot{"71 columns is large", 221, 6, {DrawFor(-2, 6)}, 300, 75, 298, 72},
-        // Small miss: speed += 2 × (miss ÷ (skill + 3) + r).
-        LaterShot{"20 short at Fair, r = -1", 170, 5, {DrawFor(-1, 5)}, 300, 75, 302, 75},
-        LaterShot{"20 short at Fair, r = 0", 170, 5, {DrawFor(0, 5)}, 300, 75, 304, 75},
-        LaterShot{"20 short at Fair, r = 1", 170, 5, {DrawFor(1, 5)}, 300, 75, 306, 75},
-        LaterShot{"20 over at Fair: -20 ÷ 8 = -2", 130, 5, {DrawFor(0, 5)}, 300, 75, 296, 75},
-        LaterShot{"70 columns is small", 220, 4, {0.5}, 300, 75, 320, 75},
-        LaterShot{"7 over at Fair drops to 0", 143, 5, {DrawFor(1, 5)}, 300, 75, 302, 75},
-        // A large miss that flattens below the minimum: speed += (72 - 69) × 4 + r.
-        LaterShot{"flattened below the minimum", 450, 4, {0.5}, 300, 75, 312, 72}),
-    [](const ::testing::TestParamInfo<LaterShot>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(ComputerAim, ComputerAimLaterShot,
+                         ::testing::Values(
+                             // Fell back on its own side (impact 700 > ridge 500): miss 550 ÷ 9 = 61 faster, and
+                             // 2 degrees steeper while below the minimum + 3.
+                             LaterShot{"own side, below minimum + 3", 700, 5, {DrawFor(1, 5)}, 300, 74, 361, 76},
+                             LaterShot{"own side, at minimum + 3", 700, 5, {DrawFor(1, 5)}, 300, 75, 361, 75},
+                             LaterShot{"own side at Good divides by 8", 700, 4, {0.5}, 300, 72, 368, 74},
+                             LaterShot{"own side at Poor divides by 10", 700, 6, {DrawFor(0, 6)}, 300, 80, 355, 80},
+                             // Left the field beyond the target: k is the second draw, after r.
+                             LaterShot{"beyond the target, k = 3", 1, 5, {DrawFor(-1, 5), 0.0}, 300, 75, 312, 78},
+                             LaterShot{"beyond the target, k = 4", -30, 4, {0.5, 0.5}, 300, 75, 316, 79},
+                             LaterShot{"beyond the target, k = 5", 0, 6, {DrawFor(2, 6), 0.99}, 300, 75, 320, 80},
+                             // Large miss: angle += r - miss ÷ 50, speed += r.
+                             LaterShot{"large miss short", 300, 5, {DrawFor(1, 5)}, 300, 75, 301, 73},
+                             LaterShot{"large miss over: -140 ÷ 50 = -2", 10, 4, {0.5}, 300, 75, 300, 77},
+                             LaterShot{"71 columns is large", 221, 6, {DrawFor(-2, 6)}, 300, 75, 298, 72},
+                             // Small miss: speed += 2 × (miss ÷ (skill + 3) + r).
+                             LaterShot{"20 short at Fair, r = -1", 170, 5, {DrawFor(-1, 5)}, 300, 75, 302, 75},
+                             LaterShot{"20 short at Fair, r = 0", 170, 5, {DrawFor(0, 5)}, 300, 75, 304, 75},
+                             LaterShot{"20 short at Fair, r = 1", 170, 5, {DrawFor(1, 5)}, 300, 75, 306, 75},
+                             LaterShot{"20 over at Fair: -20 ÷ 8 = -2", 130, 5, {DrawFor(0, 5)}, 300, 75, 296, 75},
+                             LaterShot{"70 columns is small", 220, 4, {0.5}, 300, 75, 320, 75},
+                             LaterShot{"7 over at Fair drops to 0", 143, 5, {DrawFor(1, 5)}, 300, 75, 302, 75},
+                             // A large miss that flattens below the minimum: speed += (72 - 69) × 4 + r.
+                             LaterShot{"flattened below the minimum", 450, 4, {0.5}, 300, 75, 312, 72}),
+                         [](const ::testing::TestParamInfo<LaterShot>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST(ComputerAimClamping, EachChangeIsClampedBeforeTheNextOne) {
   {
@@ -291,7 +298,7 @@ TEST(ComputerAimRepeatedMiss, ANewBattlefieldStartsWithNoMissedShots) {
   ScriptedRandom random;
   ComputerAim aim;
   aim.ComputerTurn(round1.field, Speed(300), Angle(75), 4, random);  // fires 300 at 74
-  aim.ComputerLastImpact = 136;                                       // 6 short on round 2's target
+  aim.ComputerLastImpact = 136;                                      // 6 short on round 2's target
   const AimResult next = aim.ComputerTurn(round2.field, Speed(300), Angle(74), 4, random);
   EXPECT_EQ(next.speed, 300);
   EXPECT_EQ(next.angle, 74);

@@ -25,10 +25,12 @@ class SkillLevelWindow : public VarnholtTest {
   }
 
   bool WaitUntilGone() {
-    return QTest::qWaitFor([this] {
-      ProcessEvents(1);
-      return window.isNull();
-    }, 5000);
+    return QTest::qWaitFor(
+        [this] {
+          ProcessEvents(1);
+          return window.isNull();
+        },
+        5000);
   }
 
   void EnableFading() {
@@ -75,9 +77,13 @@ TEST_F(SkillLevelWindow, EachButtonSetsItsLevelAndClosesTheWindow) {
 // Enter and Esc both land on Fair, the default and cancel button; the close box chooses
 // Fair as well, so a set never starts with no level.
 TEST_F(SkillLevelWindow, EnterEscAndTheCloseBoxChooseFair) {
-  const struct { const char* name; int key; } cases[] = {
-      {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
-      {"space on the focused button", Qt::Key_Space}, {"close box", 0}};
+  const struct {
+    const char* name;
+    int key;
+  } cases[] = {{"Enter", Qt::Key_Return},
+               {"Esc", Qt::Key_Escape},
+               {"space on the focused button", Qt::Key_Space},
+               {"close box", 0}};
   for (const auto& c : cases) {
     basVarnholt::session().SkillLevel = 0;
     frmGetSkillLevel* w = Open();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "button/ZorButton.h"
+#include "game/GameLayout.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -16,6 +17,7 @@ VARNHOLT_REGISTER_WINDOW(frmGetSkillLevel);
 
 namespace {
 
+// The window's outer size; the frame and title bar take their allowance from it.
 constexpr int kWidthTwips = 4830;
 constexpr int kHeightTwips = 1110;
 constexpr int kEdgeTwips = 500;
@@ -28,13 +30,13 @@ struct ButtonSpec {
 };
 // Left to right as the window shows them; the array in the header follows kGood..kPoor.
 constexpr ButtonSpec kButtons[] = {
-    {frmGetSkillLevel::kPoor, "cmdSkillLevel6", " &Poor", 120},
-    {frmGetSkillLevel::kFair, "cmdSkillLevel5", " &Fair", 1680},
-    {frmGetSkillLevel::kGood, "cmdSkillLevel4", " &Good", 3240},
+    {frmGetSkillLevel::kPoor, "cmdSkillLevel6", " &Poor", 105},
+    {frmGetSkillLevel::kFair, "cmdSkillLevel5", " &Fair", 1635},
+    {frmGetSkillLevel::kGood, "cmdSkillLevel4", " &Good", 3165},
 };
-constexpr int kButtonTopTwips = 270;
+constexpr int kButtonTopTwips = 120;
 constexpr int kButtonWidthTwips = 1440;
-constexpr int kButtonHeightTwips = 570;
+constexpr int kButtonHeightTwips = 465;
 
 double PixelsPerTwip(const QScreen* screen) {
   const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
@@ -90,7 +92,8 @@ void frmGetSkillLevel::Form_Load() {
   const QWidget* playerList = WindowRegistry::Find(QStringLiteral("frmGetPlayers"));
   const QScreen* screen = playerList && playerList->screen() ? playerList->screen() : QGuiApplication::primaryScreen();
   const double scale = PixelsPerTwip(screen);
-  setFixedSize(ToPixels(kWidthTwips, scale), ToPixels(kHeightTwips, scale));
+  setFixedSize(ToPixels(kWidthTwips - game::kFrameAllowanceWidth, scale),
+               ToPixels(kHeightTwips - game::kFrameAllowanceHeight, scale));
   for (const ButtonSpec& spec : kButtons) {
     cmdSkillLevel(spec.index)
         ->setGeometry(ToPixels(spec.leftTwips, scale), ToPixels(kButtonTopTwips, scale),
@@ -98,7 +101,8 @@ void frmGetSkillLevel::Form_Load() {
   }
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
   if (playerList) {
-    move(Placement(area, playerList->frameGeometry().topLeft(), frameGeometry().size(), scale));
+    const QSize outer(ToPixels(kWidthTwips, scale), ToPixels(kHeightTwips, scale));
+    move(Placement(area, playerList->frameGeometry().topLeft(), outer, scale));
   } else {
     move(area.center() - rect().center());
   }

@@ -47,8 +47,9 @@ TEST_F(SkillLevelWindow, OpensWithItsCaptionSizeAndButtons) {
   EXPECT_EQ(w->windowTitle(), " Select a Skill Level for Your Computer");
   EXPECT_TRUE(w->isModal());
   const double pixelsPerTwip = w->screen()->logicalDotsPerInch() / 1440.0;
-  EXPECT_EQ(w->width(), qRound(4830 * pixelsPerTwip));
-  EXPECT_EQ(w->height(), qRound(1110 * pixelsPerTwip));
+  // 4830 × 1110 with the frame and title bar.
+  EXPECT_EQ(w->width(), qRound((4830 - 120) * pixelsPerTwip));
+  EXPECT_EQ(w->height(), qRound((1110 - 405) * pixelsPerTwip));
   EXPECT_EQ(w->cmdSkillLevel(6)->Caption(), " &Poor");
   EXPECT_EQ(w->cmdSkillLevel(5)->Caption(), " &Fair");
   EXPECT_EQ(w->cmdSkillLevel(4)->Caption(), " &Good");

@@ -132,6 +132,8 @@ void frmPlayGame::BuildControls() {
     scrollAngle[n]->setSingleStep(1);
     scrollAngle[n]->setPageStep(5);
     scrollAngle[n]->setValue(10);
+    scrollSpeed[n]->setFocusPolicy(Qt::StrongFocus);
+    scrollAngle[n]->setFocusPolicy(Qt::StrongFocus);
     connect(scrollSpeed[n], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
     connect(scrollAngle[n], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
   }
@@ -141,6 +143,7 @@ void frmPlayGame::BuildControls() {
   scrollGameSpeed->setSingleStep(1);
   scrollGameSpeed->setPageStep(10);
   scrollGameSpeed->setValue(1);
+  scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
   connect(scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
   labelRoundNumber = new QLabel(this);
   labelRoundNumber->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "common/Support.h"
+#include "game/BattlefieldPainter.h"
 #include "game/ComputerOpponent.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
@@ -34,8 +35,6 @@ const QColor kShell(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
-
-QColor ToColor(const game::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 const char* const kBoxKeys[5] = {"SoundSetting", "TrajectorySetting", "MeteorsSetting", "LightningSetting",
                                  "WindSetting"};
@@ -133,6 +132,8 @@ void frmPlayGame::BuildControls() {
     scrollAngle[n]->setSingleStep(1);
     scrollAngle[n]->setPageStep(5);
     scrollAngle[n]->setValue(10);
+    scrollSpeed[n]->setFocusPolicy(Qt::StrongFocus);
+    scrollAngle[n]->setFocusPolicy(Qt::StrongFocus);
     connect(scrollSpeed[n], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
     connect(scrollAngle[n], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
   }
@@ -142,6 +143,7 @@ void frmPlayGame::BuildControls() {
   scrollGameSpeed->setSingleStep(1);
   scrollGameSpeed->setPageStep(10);
   scrollGameSpeed->setValue(1);
+  scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
   connect(scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
   labelRoundNumber = new QLabel(this);
   labelRoundNumber->setAlignment(Qt::AlignCenter);
@@ -150,6 +152,8 @@ void frmPlayGame::BuildControls() {
   if (!cmdShoot->LoadLayout(QStringLiteral("frmPlayGame"), QStringLiteral("cmdShoot")))
     cmdShoot->SetCaption(QStringLiteral("&Shoot"));
   cmdShoot->SetDefault(true);
+  // Nothing to shoot at until the set has started.
+  cmdShoot->SetEnabled(false);
   connect(cmdShoot, &ZorButton::Click, this, [this] { cmdShoot_Click(); });
   cmdQuit = new ZorButton(this);
   if (!cmdQuit->LoadLayout(QStringLiteral("frmPlayGame"), QStringLiteral("cmdQuit")))
@@ -302,22 +306,8 @@ int frmPlayGame::PenWidth() const {
 void frmPlayGame::DrawBattlefield() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (int i = 1; i <= 2; ++i) FieldPiece_[static_cast<std::size_t>(i)]->hide();
-  picGameField->Clear();
   field_ = game::GenerateBattlefield(*services().random, RoundNumber_, session().NumRounds, MoonShadowOffset_);
-
-  for (const game::Star& star : field_.stars)
-    picGameField->SetPoint(star.x, star.y, ToColor(game::StarColors()[static_cast<std::size_t>(star.colour)]),
-                           FieldSurface::Layer::Image);
-  if (field_.moon) {
-    picGameField->Disc(field_.moon->MoonX, field_.moon->MoonY, game::Moon::kRadius, ToColor(game::kMoonColour));
-    picGameField->Disc(field_.moon->ShadowX, field_.moon->MoonY, game::Moon::kRadius, kBlack);
-  }
-  const QColor ground = ToColor(game::TerrainColors()[static_cast<std::size_t>(field_.groundColour)]);
-  const int pen = PenWidth();
-  for (int k = 1; k <= 999; k += 2) {
-    picGameField->VerticalLine(k, 1, field_.terrain(k), ground, pen);
-    picGameField->VerticalLine(1001 - k, 1, field_.terrain(1001 - k), ground, pen);
-  }
+  game::PaintBattlefield(*picGameField, field_, PenWidth());
   for (int i = 1; i <= 2; ++i) {
     const auto n = static_cast<std::size_t>(i);
     const game::PieceBox box = game::PieceBoxAt(field_.PieceX[n], field_.PieceY[n]);

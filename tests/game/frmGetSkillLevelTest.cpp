@@ -134,6 +134,7 @@ TEST_F(SkillLevelWindow, FadesInOnEveryActivationAndOutOnTheChoice) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  other.hide();  // out of the way of the pointer
   EXPECT_TRUE(QTest::qWaitFor([w] { return modFadeInOut::WindowAlpha(w) < 255; }, 1000));
   EXPECT_TRUE(QTest::qWaitFor([w] { return modFadeInOut::WindowAlpha(w) == 255 && w->isEnabled(); }, 5000));
 

@@ -22,14 +22,14 @@ constexpr int kWidthTwips = 4830;
 constexpr int kHeightTwips = 1110;
 constexpr int kEdgeTwips = 500;
 
-struct ButtonSpec {
+struct SkillButton {
   std::int16_t index;
   const char* layoutName;
   const char* caption;
   int leftTwips;
 };
 // Left to right as the window shows them; the array in the header follows kGood..kPoor.
-constexpr ButtonSpec kButtons[] = {
+constexpr SkillButton kButtons[] = {
     {frmGetSkillLevel::kPoor, "cmdSkillLevel6", " &Poor", 105},
     {frmGetSkillLevel::kFair, "cmdSkillLevel5", " &Fair", 1635},
     {frmGetSkillLevel::kGood, "cmdSkillLevel4", " &Good", 3165},
@@ -58,13 +58,13 @@ frmGetSkillLevel::frmGetSkillLevel(QWidget* parent) : QWidget(parent, Qt::Dialog
         if (!chosen_) cmdSkillLevel(kFair)->setFocus(Qt::OtherFocusReason);
       });
   });
-  for (const ButtonSpec& spec : kButtons) {
+  for (const SkillButton& b : kButtons) {
     auto* button = new ZorButton(this);
-    if (!button->LoadLayout(QStringLiteral("frmGetSkillLevel"), QLatin1String(spec.layoutName)))
-      button->SetCaption(QLatin1String(spec.caption));
-    const std::int16_t index = spec.index;
+    if (!button->LoadLayout(QStringLiteral("frmGetSkillLevel"), QLatin1String(b.layoutName)))
+      button->SetCaption(QLatin1String(b.caption));
+    const std::int16_t index = b.index;
     connect(button, &ZorButton::Click, this, [this, index] { cmdSkillLevel_Click(index); });
-    buttons_[spec.index - kGood] = button;
+    buttons_[b.index - kGood] = button;
   }
   ZorButton* fair = cmdSkillLevel(kFair);
   fair->SetDefault(true);
@@ -94,9 +94,9 @@ void frmGetSkillLevel::Form_Load() {
   const double scale = PixelsPerTwip(screen);
   setFixedSize(ToPixels(kWidthTwips - game::kFrameAllowanceWidth, scale),
                ToPixels(kHeightTwips - game::kFrameAllowanceHeight, scale));
-  for (const ButtonSpec& spec : kButtons) {
-    cmdSkillLevel(spec.index)
-        ->setGeometry(ToPixels(spec.leftTwips, scale), ToPixels(kButtonTopTwips, scale),
+  for (const SkillButton& b : kButtons) {
+    cmdSkillLevel(b.index)
+        ->setGeometry(ToPixels(b.leftTwips, scale), ToPixels(kButtonTopTwips, scale),
                       ToPixels(kButtonWidthTwips, scale), ToPixels(kButtonHeightTwips, scale));
   }
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);

@@ -1,0 +1,167 @@
+// Timing figures of the game window: flight pacing against its nominal length, battlefield
+// generation and drawing per layout, and the CPU the process uses while a human is idle.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "button/ZorButton.h"
+#include "common/QtServices.h"
+#include "common/Support.h"
+#include "game/BattlefieldPainter.h"
+#include "game/FieldSurface.h"
+#include "game/Flight.h"
+#include "game/Impacts.h"
+#include "game/Timeline.h"
+#include "game/frmPlayGame.h"
+#include "shell/Settings.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void WaitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+}
+
+void Spin(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+frmPlayGame* OpenGame(int screenSize, int speed) {
+  auto& s = basVarnholt::session();
+  s.ScreenSize = static_cast<std::int16_t>(screenSize);
+  s.NumRounds = 10;
+  s.PlayerNames[1] = "Annika";
+  s.PlayerNames[2] = "Bertil";
+  Settings::Write("GameSpeed", QString::number(speed));
+  Settings::Write("WindSetting", "0");
+  Settings::Write("SoundSetting", "0");
+  auto* game = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
+  WaitUntil([game] { return game->cmdShoot->isEnabled(); });
+  return game;
+}
+
+void CloseGame(frmPlayGame* game) {
+  game->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void FlightPacing() {
+  std::printf("Flight pacing (speed 300, angle 75, flight and burst):\n");
+  {
+    game::Terrain level;
+    for (int x = 1; x <= 1000; ++x) level(x) = 100;
+    const auto worked = game::FlyShell({100, 108}, 300, 75, 1, 0, level);
+    std::printf("  worked shot over level ground: %zu points, lands %d columns away, %.3f s nominal at speed 50\n",
+                worked.size(), worked.back().x - 100,
+                static_cast<double>(worked.size()) * Support::DelayNanoseconds(Support::DelayCount(50)) / 1e9);
+  }
+  std::printf("  %-6s %8s %12s %12s %7s\n", "speed", "points", "nominal", "real", "ratio");
+  for (int speed : {1, 50, 99}) {
+    frmPlayGame* game = OpenGame(2, speed);
+    const int t = game->Turn();
+    game->SpeedSlider(t)->setValue(300);
+    game->AngleSlider(t)->setValue(75);
+    const game::Shot shot = game::FireShot(game->Battlefield(), t, 300, 75, 0, game->MenLeft(3 - t));
+    const auto flags = game::FlagsFor(shot.judgement);
+    const int burstWaits = shot.judgement.end == game::ShotEnd::OutOfBounds
+                               ? 0
+                               : 2 * (game::BurstFor(shot.judgement.burst, flags.SelfHit, flags.DirectHit,
+                                                     flags.NearMiss, false)
+                                          .largestDot -
+                                      1);
+    const double delay = Support::DelayNanoseconds(Support::DelayCount(speed));
+    const double nominal = (static_cast<double>(shot.points.size()) + burstWaits) * delay / 1e9;
+    const auto start = Clock::now();
+    game->cmdShoot_Click();
+    WaitUntil([game] { return !game->Animating(); });
+    const double real = std::chrono::duration<double>(Clock::now() - start).count();
+    if (nominal > 1e-3) {
+      std::printf("  %-6d %8zu %10.3f s %10.3f s %7.3f\n", speed, shot.points.size(), nominal, real, real / nominal);
+    } else {
+      std::printf("  %-6d %8zu %9.6f ms %9.3f ms   (%.2f frames of %d ms)\n", speed, shot.points.size(), nominal * 1e3,
+                  real * 1e3, real * 1e3 / Timeline::kFrameMilliseconds, Timeline::kFrameMilliseconds);
+    }
+    CloseGame(game);
+  }
+}
+
+void FieldDrawing() {
+  std::printf("Battlefield generation and drawing (mean of 50):\n");
+  const char* names[] = {"", "Small", "Normal", "Large"};
+  for (int size : {1, 2, 3}) {
+    frmPlayGame* game = OpenGame(size, 99);
+    FieldSurface& surface = *game->picGameField;
+    double generate = 0, draw = 0;
+    std::int16_t offset = 40;
+    for (int i = 0; i < 50; ++i) {
+      const auto a = Clock::now();
+      const game::Battlefield field = game::GenerateBattlefield(*services().random, 1 + i % 9, 10, offset);
+      const auto b = Clock::now();
+      game::PaintBattlefield(surface, field, 2);
+      surface.repaint();
+      const auto c = Clock::now();
+      generate += std::chrono::duration<double, std::milli>(b - a).count();
+      draw += std::chrono::duration<double, std::milli>(c - b).count();
+    }
+    std::printf("  %-7s field %4dx%-4d generate %6.3f ms  draw %6.3f ms\n", names[size], surface.width(),
+                surface.height(), generate / 50, draw / 50);
+    CloseGame(game);
+  }
+}
+
+void IdleCpu() {
+  frmPlayGame* game = OpenGame(2, 50);
+  const double cpu0 = CpuSeconds();
+  const auto start = Clock::now();
+  Spin(10000);
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double cpu = CpuSeconds() - cpu0;
+  std::printf("Idle human turn: %.3f s CPU in %.2f s (%.2f %%), meteor timer %s, lightning timer %s\n", cpu, wall,
+              100.0 * cpu / wall, game->timerMeteors.isActive() ? "on" : "off",
+              game->timerLightning.isActive() ? "on" : "off");
+  CloseGame(game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The benchmark's settings stay out of the user's own.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  SetUpApplication();
+  ProductionServices production;
+  production.random.Seed(12345);
+  SetServices(production.AsServices());
+  std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+  FlightPacing();
+  FieldDrawing();
+  IdleCpu();
+  return 0;
+}

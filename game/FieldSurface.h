@@ -1,0 +1,48 @@
+#pragma once
+// The battlefield's drawing surface: field units x 1..1000 (left to right) and y 1..1000
+// (bottom to top) over whatever pixel size the widget has. What is drawn into the image
+// survives repaints; what is drawn on the screen only lies on an overlay until the next
+// refresh from the image.
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+class FieldSurface : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Layer { Image, Screen };
+
+  explicit FieldSurface(QWidget* parent = nullptr);
+
+  // Black image and no overlay, at the widget's present size.
+  void Clear();
+  // Drops everything drawn on the screen only.
+  void Refresh();
+
+  // The colour shown at a field point (overlay over image); black outside the surface.
+  QColor Point(int x, int y) const;
+  // A point `penWidth` pixels across, round when wider than one pixel.
+  void SetPoint(int x, int y, const QColor& colour, Layer layer, int penWidth = 1);
+  // Column x from y1 to y2, `penWidth` pixels wide.
+  void VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer = Layer::Image);
+  // A filled disc, round on screen, its radius measured along the horizontal axis.
+  void Disc(int x, int y, int radius, const QColor& colour, Layer layer = Layer::Image);
+
+  QPoint ToPixel(int x, int y) const;
+  // A box of field units (left, top, width, height, top being the higher y) in pixels.
+  QRect ToPixels(int left, int top, int width, int height) const;
+
+  const QImage& Image() const { return image_; }
+  QImage Shown() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QImage& Target(Layer layer) { return layer == Layer::Image ? image_ : overlay_; }
+
+  QImage image_;
+  QImage overlay_;
+};

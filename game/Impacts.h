@@ -1,0 +1,42 @@
+#pragma once
+// What a burst looks like and what a shot does to the round.
+
+#include <cstdint>
+
+#include "common/Services.h"
+#include "game/Flight.h"
+#include "shell/basVarnholt.h"
+
+namespace game {
+
+enum class BurstKind { Hit, NearMiss, Plain };
+
+struct BurstSpec {
+  BurstKind kind = BurstKind::Plain;
+  FieldPoint centre;
+  int largestDot = 6;  // pixels; the crater is one pixel wider
+  const char* sound = nullptr;  // nullptr: silent
+};
+
+// The burst for an explosion at (x, y) with the shot's hit flags; a meteor's burst
+// (meteorStrike) is plain and silent.
+BurstSpec BurstFor(FieldPoint at, bool selfHit, bool directHit, bool nearMiss, bool meteorStrike);
+
+// Hit flags and near-miss toll of the shot being resolved.
+struct ShotFlags {
+  bool SelfHit = false;
+  bool DirectHit = false;
+  bool NearMiss = false;
+  std::int16_t Casualties = 0;
+};
+ShotFlags FlagsFor(const ShotJudgement& judgement);
+
+enum class AfterShot { NextTurn, EndRound };
+
+// Credits kills to RoundKills and TotalKills of `s`, sets s.RoundWinner when the shot decided
+// the round, and otherwise lets 1..15 of the shooter's men desert (never below 0) and passes
+// the turn. menLeft and turn are the game window's own state.
+AfterShot ResolveShot(const ShotFlags& flags, PerPlayer<std::int16_t>& menLeft, std::int16_t& turn,
+                      basVarnholt::Session& s, RandomSource& random);
+
+}  // namespace game

@@ -1,0 +1,125 @@
+// The computer opponent in the real windows: the skill chosen in the skill window, the game
+// window's hand-over of the turn, and the sliders the computer moves itself.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <vector>
+
+#include "TestSupport.h"
+#include "button/ZorButton.h"
+#include "game/ComputerAim.h"
+#include "game/FieldPiece.h"
+#include "game/frmGetSkillLevel.h"
+#include "game/frmPlayGame.h"
+#include "shell/Settings.h"
+
+namespace {
+
+class ComputerInTheGame : public VarnholtTest {
+ protected:
+  void SetUp() override {
+    VarnholtTest::SetUp();
+    auto& s = basVarnholt::session();
+    s.PlayerNames[1] = "Annika";
+    s.PlayerNames[2] = "Computer";
+    s.NumRounds = 5;
+    s.ScreenSize = 2;
+    Settings::Write("GameSpeed", "99");
+  }
+  void TearDown() override {
+    frmPlayGame::SetSecondForTests(1000);
+    VarnholtTest::TearDown();
+  }
+
+  frmPlayGame* OpenGame() {
+    game = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
+    EXPECT_FALSE(game.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game && game->RoundNumber() == 1; }, 5000));
+    return game;
+  }
+  bool WaitForHuman() {
+    return QTest::qWaitFor([this] { return game && game->Turn() == 1 && game->cmdShoot->isEnabled(); }, 8000);
+  }
+
+  QPointer<frmPlayGame> game;
+};
+
+TEST_F(ComputerInTheGame, TheHumanAlwaysShootsFirstInRoundOne) {
+  frmPlayGame::SetSecondForTests(5);
+  basVarnholt::session().SkillLevel = 5;
+  // Between two humans these first draws would give the first shot to either player.
+  for (double draw : {0.1, 0.9}) {
+    fakes.random.values = {draw};
+    OpenGame();
+    ASSERT_FALSE(game.isNull());
+    EXPECT_EQ(game->Turn(), 1) << draw;
+    EXPECT_TRUE(WaitForHuman()) << draw;
+    delete game.data();
+    ProcessEvents();
+  }
+}
+
+// Good chosen in the skill window: the game names it, and during the computer's turn nothing
+// can be used while it moves its own sliders to exactly the aim of skill 4.
+TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
+  auto* skill = qobject_cast<frmGetSkillLevel*>(WindowRegistry::Show("frmGetSkillLevel"));
+  ASSERT_NE(skill, nullptr);
+  QPointer<frmGetSkillLevel> skillWindow(skill);
+  QTest::mouseClick(skill->cmdSkillLevel(4), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return skillWindow.isNull(); }, 5000));
+  ASSERT_EQ(basVarnholt::session().SkillLevel, 4);
+
+  frmPlayGame::SetSecondForTests(300);
+  OpenGame();
+  ASSERT_FALSE(game.isNull());
+  EXPECT_EQ(game->frame[2]->title(), "Computer (Skill level: Good)");
+  ASSERT_TRUE(WaitForHuman());
+  EXPECT_TRUE(game->timerMeteors.isActive() && game->timerLightning.isActive()) << "the human's turn runs them";
+
+  // Fast and steep: the shell leaves the field and the turn passes to the computer.
+  game->scrollSpeed[1]->setValue(999);
+  game->scrollAngle[1]->setValue(85);
+  game->cmdShoot_Click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return game && game->Turn() == 2 && !game->Animating(); }, 8000));
+  ASSERT_EQ(basVarnholt::session().ShotsFired[2], 0) << "still thinking";
+  // The computer's next draw is its skill error: this one would be +1 at Fair and at Poor.
+  fakes.random.values = {0.7};
+
+  std::vector<QWidget*> controls = {game->cmdShoot,      game->cmdQuit,    game->scrollGameSpeed, game->chkSound,
+                                    game->chkTrajectory, game->chkMeteors, game->chkLightning,    game->chkWind};
+  for (int i = 1; i <= 2; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    controls.insert(controls.end(), {game->scrollSpeed[n], game->scrollAngle[n], game->FieldPiece_[n]});
+  }
+  for (QWidget* control : controls) EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+  EXPECT_FALSE(game->timerMeteors.isActive());
+  EXPECT_FALSE(game->timerLightning.isActive());
+
+  // What Good aims at from here, worked out beside the window.
+  const game::Battlefield& field = game->Battlefield();
+  std::vector<std::int16_t> heights;
+  for (int x = 1; x <= game::kFieldColumns; ++x) heights.push_back(field.terrain(x));
+  ComputerAim expected;
+  ScriptedRandom anyDraws(99);
+  const AimResult aim = expected.ComputerTurn(
+      AimField{heights, field.PieceX[1], field.PieceY[1], field.PieceX[2], field.PieceY[2], field.RidgeX, game->Wind()},
+      {game->scrollSpeed[2]->value(), 100, 999}, {game->scrollAngle[2]->value(), 10, 90}, 4, anyDraws);
+
+  const QPointer<QScrollBar> speed = game->scrollSpeed[2];
+  const QPointer<QScrollBar> angle = game->scrollAngle[2];
+  ASSERT_TRUE(QTest::qWaitFor([] { return basVarnholt::session().ShotsFired[2] == 1; }, 8000));
+  ASSERT_FALSE(game.isNull());
+  EXPECT_EQ(speed->value(), aim.speed);
+  EXPECT_EQ(angle->value(), aim.angle);
+  EXPECT_EQ(game->labelSpeed[2]->text().toStdString(), "Speed: " + std::to_string(aim.speed));
+  EXPECT_EQ(game->ComputerMiss, field.PieceX[2] - field.PieceX[1]);
+  EXPECT_EQ(game->ComputerMinAngle, expected.ComputerMinAngle);
+}
+
+}  // namespace

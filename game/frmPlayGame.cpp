@@ -659,17 +659,22 @@ void frmPlayGame::CloseAndShowPlayers() {
   if (WindowRegistry::IsRegistered(QStringLiteral("frmGetPlayers"))) WindowRegistry::Show(QStringLiteral("frmGetPlayers"));
 }
 
+bool frmPlayGame::Form_QueryUnload(bool byUser) {
+  if (leaving_ || !byUser) return true;
+  // The close box is the Quit button while Quit can be pressed, and refused otherwise.
+  if (cmdQuit->isEnabled()) cmdQuit_Click();
+  return false;
+}
+
 void frmPlayGame::closeEvent(QCloseEvent* event) {
-  if (leaving_ || !event->spontaneous()) {
-    leaving_ = true;
-    timerMeteors.stop();
-    timerLightning.stop();
-    animation_->Stop();
-    burst_->Stop();
-    event->accept();
+  if (!Form_QueryUnload(event->spontaneous())) {
+    event->ignore();
     return;
   }
-  // The close box is the Quit button while Quit can be pressed, and refused otherwise.
-  event->ignore();
-  if (cmdQuit->isEnabled()) cmdQuit_Click();
+  leaving_ = true;
+  timerMeteors.stop();
+  timerLightning.stop();
+  animation_->Stop();
+  burst_->Stop();
+  event->accept();
 }

@@ -95,6 +95,9 @@ class frmPlayGame : public QWidget {
   void chkWind_Click();
   void timerMeteors_Timer();
   void timerLightning_Timer();
+  // Whether a close may go on. Closes the user asks for (close box, system menu) are turned
+  // into Quit; closes the program itself makes go through.
+  bool Form_QueryUnload(bool byUser);
 
  protected:
   void showEvent(QShowEvent* event) override;

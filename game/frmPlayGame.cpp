@@ -597,12 +597,16 @@ void frmPlayGame::chkWind_Click() {
 
 // ==== Hazards plug in here ====================================================================
 // Meteors and lightning come only after 12 quiet seconds; their ticks do nothing else yet.
+bool frmPlayGame::IdleLongEnough() const {
+  return LastActivity_.isValid() && LastActivity_.secsTo(services().clock->Now()) >= 12;
+}
+
 void frmPlayGame::timerMeteors_Timer() {
-  if (LastActivity_.secsTo(services().clock->Now()) < 12) return;
+  if (!IdleLongEnough()) return;
 }
 
 void frmPlayGame::timerLightning_Timer() {
-  if (LastActivity_.secsTo(services().clock->Now()) < 12) return;
+  if (!IdleLongEnough()) return;
 }
 // ==============================================================================================
 

@@ -108,3 +108,32 @@ TEST_F(GameWindowTest, TheCloseBoxActsAsQuitOnlyWhileQuitCanBePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWindowTest, QuitReturnsToThePlayerList) {
+  const bool mine = !WindowRegistry::IsRegistered("frmGetPlayers");
+  if (mine) WindowRegistry::Register("frmGetPlayers", [] { return new QLabel("players"); });
+  Open();
+  ASSERT_TRUE(WaitForHuman());
+  game_->cmdQuit->Click();
+  ASSERT_TRUE(WaitFor([this] { return Gone(); }));
+  QWidget* players = WindowRegistry::Find("frmGetPlayers");
+  EXPECT_TRUE(players && players->isVisible());
+  WindowRegistry::Close("frmGetPlayers");
+  ProcessEvents();
+  if (mine) WindowRegistry::Register("frmGetPlayers", nullptr);
+}
+
+TEST_F(GameWindowTest, HazardsWaitForTwelveQuietSeconds) {
+  Open();
+  ASSERT_TRUE(WaitForHuman());
+  fakes.clock.now = fakes.clock.now.addSecs(11);
+  EXPECT_FALSE(game_->IdleLongEnough());
+  fakes.clock.now = fakes.clock.now.addSecs(1);
+  EXPECT_TRUE(game_->IdleLongEnough());
+  game_->scrollAngle[static_cast<std::size_t>(game_->Turn())]->setValue(60);
+  EXPECT_FALSE(game_->IdleLongEnough()) << "any slider change counts as activity";
+}
+
+}  // namespace

@@ -501,7 +501,7 @@ void frmPlayGame::FireShot() {
 
 void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
   const auto& s = session();
-  const game::BurstSpec b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, s.SelfHit,
+  const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, s.SelfHit,
                                            s.DirectHit, s.NearMiss, MeteorStrike);
   const double wait = Support::DelayNanoseconds(Support::DelayCount(s.GameSpeed));
   const QString sound = b.sound ? QString::fromLatin1(b.sound) : QString();

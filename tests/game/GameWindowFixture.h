@@ -44,6 +44,7 @@ class GameWindowTest : public VarnholtTest {
 
   frmPlayGame* Open() {
     game_ = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
+    gameWindow_ = game_;
     EXPECT_NE(game_, nullptr);
     EXPECT_TRUE(WaitFor([this] { return game_->RoundNumber() == 1; }));
     return game_;
@@ -68,5 +69,14 @@ class GameWindowTest : public VarnholtTest {
   // Steeper than any slope of the ground, and so fast that it comes down beyond the field.
   void OutOfBounds() { Fire(999, 85); }
 
+  // The questions the game window asked; the Player List it hands over to may ask its own.
+  QList<MessageRequest> GameMessages() const {
+    QList<MessageRequest> asked;
+    for (const RecordedMessage& m : fakes.prompter.messages)
+      if (m.parent == gameWindow_) asked << m.request;
+    return asked;
+  }
+
   frmPlayGame* game_ = nullptr;
+  const QWidget* gameWindow_ = nullptr;
 };

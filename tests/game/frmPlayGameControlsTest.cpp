@@ -98,8 +98,8 @@ TEST_F(GameWindowTest, QuitAsksOnlyInTheMiddleRoundsAndNoKeepsPlaying) {
   fakes.prompter.answers = {PromptAnswer::No};
   game_->cmdQuit->Click();
   ProcessEvents();
-  ASSERT_EQ(fakes.prompter.messages.size(), 1);
-  const MessageRequest& m = fakes.prompter.messages[0].request;
+  ASSERT_EQ(GameMessages().size(), 1);
+  const MessageRequest m = GameMessages()[0];
   EXPECT_EQ(m.title, "Varnholt");
   EXPECT_EQ(m.text, "Are you sure you want to quit this set?");
   EXPECT_EQ(m.icon, PromptIcon::None);
@@ -113,7 +113,7 @@ TEST_F(GameWindowTest, QuitAsksOnlyInTheMiddleRoundsAndNoKeepsPlaying) {
   ASSERT_TRUE(WaitFor([this] { return game_->RoundNumber() == 3 && HumanReady(); }));
   game_->cmdQuit->Click();  // the last round asks nothing
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
-  EXPECT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_EQ(GameMessages().size(), 1);
   EXPECT_EQ(Settings::Read("SoundSetting"), "1");
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameWindowTest, QuitInRoundOneLeavesAtOnce) {
   ASSERT_TRUE(WaitForHuman());
   game_->cmdQuit->Click();
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
-  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+  EXPECT_TRUE(GameMessages().isEmpty());
   EXPECT_FALSE(basVarnholt::session().SetCompleted);
 }
 
@@ -144,9 +144,9 @@ TEST_F(GameWindowTest, TheGameSpeedQuestionComesOnlyForARealChange) {
     EXPECT_EQ(game_->labelGameSpeed->text(), QString("Game Speed: %1").arg(c.moveTo));
     game_->cmdQuit_Click();
     ASSERT_TRUE(WaitFor([this] { return Gone(); }));
-    ASSERT_EQ(fakes.prompter.messages.size(), c.asked ? 1 : 0) << c.moveTo;
+    ASSERT_EQ(GameMessages().size(), c.asked ? 1 : 0) << c.moveTo;
     if (c.asked) {
-      const MessageRequest& m = fakes.prompter.messages[0].request;
+      const MessageRequest m = GameMessages()[0];
       EXPECT_EQ(m.title, "Game Speed Setting");
       EXPECT_EQ(m.text, "I notice you've changed the game speed setting.\n\n"
                         "Would you like to keep this speed setting from now on?");

@@ -513,7 +513,7 @@ void ZorButton::SyncLook() {
 void ZorButton::DrawButton(int state, bool force) {
   if (checkBoxBehaviour_ && value_) state = zor::kStateDown;
   if (!force && caption_ == lastCaption_ && state == lastState_) return;
-  if (look_.H == 0 || !canDraw_) return;
+  if (look_.H == 0 || look_.W == 0 || !canDraw_) return;
   lastState_ = state;
   lastCaption_ = caption_;
 

@@ -85,6 +85,22 @@ TEST_F(ButtonInteractionTest, ReleaseOffTheButtonMakesNoClick) {
   EXPECT_FALSE(events.contains("Click"));
 }
 
+TEST_F(ButtonInteractionTest, DraggingBackOverPaintsDownAgainAndRaisesMouseIn) {
+  MakeButton(80, 30);
+  Enter();
+  QTest::mousePress(Window(), Qt::LeftButton, {}, Inside());
+  QTest::mouseMove(Window(), Outside());
+  Record();
+  QTest::mouseMove(Window(), Inside());
+  EXPECT_EQ(events, (QStringList{"MouseMove", "MouseIn"}));
+  EXPECT_EQ(button->LastState(), kStateDown);
+  EXPECT_FALSE(button->MouseIsOver());
+  QTest::mouseMove(Window(), Inside() + QPoint(1, 0));
+  EXPECT_EQ(events.count("MouseIn"), 2);  // on every such move while the pointer is not marked over
+  QTest::mouseRelease(Window(), Qt::LeftButton, {}, Inside());
+  EXPECT_TRUE(events.contains("Click"));
+}
+
 TEST_F(ButtonInteractionTest, DoubleClickPressesDownAgainWithoutASecondClick) {
   MakeButton(80, 30);
   Enter();

@@ -144,13 +144,19 @@ TEST_F(ButtonInteractionTest, ToggleFlipsValueAndStaysDownWhileSetEvenHovered) {
 
 TEST_F(ButtonInteractionTest, DisabledButtonIgnoresClicks) {
   MakeButton(80, 30);
+  button->SetCaption("O&kay");
+  button->SetDefault(true);
   Record();
   button->SetEnabled(false);
   EXPECT_FALSE(button->isEnabled());
   Enter();
   QTest::mouseClick(Window(), Qt::LeftButton, {}, Inside());
   QTest::keyClick(host.get(), Qt::Key_K, Qt::AltModifier);
+  QTest::keyClick(host.get(), Qt::Key_Return);
   EXPECT_FALSE(events.contains("Click"));
+  button->SetEnabled(true);
+  QTest::keyClick(host.get(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(events.count("Click"), 1);
 }
 
 TEST_F(ButtonInteractionTest, AccessKeysOfTheCaptionCases) {

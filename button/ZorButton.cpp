@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 
 #include "button/ImageCanvas.h"
@@ -324,6 +325,7 @@ void ZorButton::ReadProperties(const zor::SettingsBag& bag) {
   canDraw_ = couldDraw;
   // Loading may happen after the button is on screen; show the loaded look then.
   SetColors();
+  if (buttonType_ == zor::kTransparent && isVisible()) CaptureBackground();
   ResizeHandling();
 }
 
@@ -357,7 +359,7 @@ void ZorButton::SetDefault(bool isDefault) {
     for (ZorButton* other : window()->findChildren<ZorButton*>())
       if (other != this && other->IsDefault()) other->SetDefault(false);
     auto press = [this] {
-      if (!enabled_ || !isVisible()) return;
+      if (!isEnabled() || !isVisible()) return;
       lastButton_ = 1;
       ClickHandling();
     };
@@ -375,7 +377,7 @@ void ZorButton::SetCancel(bool isCancel) {
   for (ZorButton* other : window()->findChildren<ZorButton*>())
     if (other != this && other->IsCancel()) other->SetCancel(false);
   cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape), [this] {
-    if (!enabled_ || !isVisible()) return;
+    if (!isEnabled() || !isVisible()) return;
     lastButton_ = 1;
     ClickHandling();
   });
@@ -389,7 +391,7 @@ void ZorButton::SetAccessKey() {
   const QString letter = QString::fromUcs4(&accessKey_, 1).toUpper();
   access_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), this, nullptr, nullptr, Qt::WindowShortcut);
   connect(access_, &QShortcut::activated, this, [this] {
-    if (!isVisible()) return;
+    if (!isEnabled() || !isVisible()) return;
     lastButton_ = 1;
     ClickHandling();
   });
@@ -513,7 +515,7 @@ void ZorButton::SyncLook() {
 void ZorButton::DrawButton(int state, bool force) {
   if (checkBoxBehaviour_ && value_) state = zor::kStateDown;
   if (!force && caption_ == lastCaption_ && state == lastState_) return;
-  if (look_.H == 0 || !canDraw_) return;
+  if (look_.H == 0 || look_.W == 0 || !canDraw_) return;
   lastState_ = state;
   lastCaption_ = caption_;
 
@@ -558,7 +560,18 @@ void ZorButton::DrawButton(int state, bool force) {
 }
 
 void ZorButton::paintEvent(QPaintEvent*) {
-  if (!face_.isNull() && face_.devicePixelRatio() != Scale()) DrawButton(lastState_, true);
+  if (!face_.isNull() && face_.devicePixelRatio() != Scale()) {
+    // Moved to a screen of another density: a see-through button needs a new snapshot,
+    // taken outside this paint.
+    if (buttonType_ == zor::kTransparent && !snapshotPending_) {
+      snapshotPending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        snapshotPending_ = false;
+        Refresh();
+      });
+    }
+    DrawButton(lastState_, true);
+  }
   QPainter p(this);
   if (face_.isNull()) return;
   p.drawImage(QPointF(0, 0), face_);

@@ -197,6 +197,7 @@ class ZorButton : public QWidget {
   bool overTimerOn_ = false;
   bool boldCaption_ = false;
   bool doubleClickPress_ = false;
+  bool snapshotPending_ = false;
   std::uint8_t lastButton_ = 0;
   std::uint8_t lastKey_ = 0;
   char32_t accessKey_ = 0;

@@ -85,6 +85,22 @@ TEST_F(ButtonInteractionTest, ReleaseOffTheButtonMakesNoClick) {
   EXPECT_FALSE(events.contains("Click"));
 }
 
+TEST_F(ButtonInteractionTest, DraggingBackOverPaintsDownAgainAndRaisesMouseIn) {
+  MakeButton(80, 30);
+  Enter();
+  QTest::mousePress(Window(), Qt::LeftButton, {}, Inside());
+  QTest::mouseMove(Window(), Outside());
+  Record();
+  QTest::mouseMove(Window(), Inside());
+  EXPECT_EQ(events, (QStringList{"MouseMove", "MouseIn"}));
+  EXPECT_EQ(button->LastState(), kStateDown);
+  EXPECT_FALSE(button->MouseIsOver());
+  QTest::mouseMove(Window(), Inside() + QPoint(1, 0));
+  EXPECT_EQ(events.count("MouseIn"), 2);  // on every such move while the pointer is not marked over
+  QTest::mouseRelease(Window(), Qt::LeftButton, {}, Inside());
+  EXPECT_TRUE(events.contains("Click"));
+}
+
 TEST_F(ButtonInteractionTest, DoubleClickPressesDownAgainWithoutASecondClick) {
   MakeButton(80, 30);
   Enter();
@@ -128,13 +144,19 @@ TEST_F(ButtonInteractionTest, ToggleFlipsValueAndStaysDownWhileSetEvenHovered) {
 
 TEST_F(ButtonInteractionTest, DisabledButtonIgnoresClicks) {
   MakeButton(80, 30);
+  button->SetCaption("O&kay");
+  button->SetDefault(true);
   Record();
   button->SetEnabled(false);
   EXPECT_FALSE(button->isEnabled());
   Enter();
   QTest::mouseClick(Window(), Qt::LeftButton, {}, Inside());
   QTest::keyClick(host.get(), Qt::Key_K, Qt::AltModifier);
+  QTest::keyClick(host.get(), Qt::Key_Return);
   EXPECT_FALSE(events.contains("Click"));
+  button->SetEnabled(true);
+  QTest::keyClick(host.get(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(events.count("Click"), 1);
 }
 
 TEST_F(ButtonInteractionTest, AccessKeysOfTheCaptionCases) {

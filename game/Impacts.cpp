@@ -6,8 +6,8 @@
 
 namespace game {
 
-BurstSpec BurstFor(FieldPoint at, bool selfHit, bool directHit, bool nearMiss, bool meteorStrike) {
-  BurstSpec b;
+BurstLook BurstFor(FieldPoint at, bool selfHit, bool directHit, bool nearMiss, bool meteorStrike) {
+  BurstLook b;
   b.centre = at;
   if (directHit || selfHit) {
     b.kind = BurstKind::Hit;

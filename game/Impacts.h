@@ -11,7 +11,7 @@ namespace game {
 
 enum class BurstKind { Hit, NearMiss, Plain };
 
-struct BurstSpec {
+struct BurstLook {
   BurstKind kind = BurstKind::Plain;
   FieldPoint centre;
   int largestDot = 6;  // pixels; the crater is one pixel wider
@@ -20,7 +20,7 @@ struct BurstSpec {
 
 // The burst for an explosion at (x, y) with the shot's hit flags; a meteor's burst
 // (meteorStrike) is plain and silent.
-BurstSpec BurstFor(FieldPoint at, bool selfHit, bool directHit, bool nearMiss, bool meteorStrike);
+BurstLook BurstFor(FieldPoint at, bool selfHit, bool directHit, bool nearMiss, bool meteorStrike);
 
 // Hit flags and near-miss toll of the shot being resolved.
 struct ShotFlags {

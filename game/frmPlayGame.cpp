@@ -505,7 +505,7 @@ void frmPlayGame::FireShot() {
 
 void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
   const auto& s = session();
-  const game::BurstSpec b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, s.SelfHit,
+  const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, s.SelfHit,
                                            s.DirectHit, s.NearMiss, MeteorStrike);
   const double wait = Support::DelayNanoseconds(Support::DelayCount(s.GameSpeed));
   const QString sound = b.sound ? QString::fromLatin1(b.sound) : QString();
@@ -601,12 +601,16 @@ void frmPlayGame::chkWind_Click() {
 
 // ==== Hazards plug in here ====================================================================
 // Meteors and lightning come only after 12 quiet seconds; their ticks do nothing else yet.
+bool frmPlayGame::IdleLongEnough() const {
+  return LastActivity_.isValid() && LastActivity_.secsTo(services().clock->Now()) >= 12;
+}
+
 void frmPlayGame::timerMeteors_Timer() {
-  if (LastActivity_.secsTo(services().clock->Now()) < 12) return;
+  if (!IdleLongEnough()) return;
 }
 
 void frmPlayGame::timerLightning_Timer() {
-  if (LastActivity_.secsTo(services().clock->Now()) < 12) return;
+  if (!IdleLongEnough()) return;
 }
 // ==============================================================================================
 
@@ -663,17 +667,22 @@ void frmPlayGame::CloseAndShowPlayers() {
   if (WindowRegistry::IsRegistered(QStringLiteral("frmGetPlayers"))) WindowRegistry::Show(QStringLiteral("frmGetPlayers"));
 }
 
+bool frmPlayGame::Form_QueryUnload(bool byUser) {
+  if (leaving_ || !byUser) return true;
+  // The close box is the Quit button while Quit can be pressed, and refused otherwise.
+  if (cmdQuit->isEnabled()) cmdQuit_Click();
+  return false;
+}
+
 void frmPlayGame::closeEvent(QCloseEvent* event) {
-  if (leaving_ || !event->spontaneous()) {
-    leaving_ = true;
-    timerMeteors.stop();
-    timerLightning.stop();
-    animation_->Stop();
-    burst_->Stop();
-    event->accept();
+  if (!Form_QueryUnload(event->spontaneous())) {
+    event->ignore();
     return;
   }
-  // The close box is the Quit button while Quit can be pressed, and refused otherwise.
-  event->ignore();
-  if (cmdQuit->isEnabled()) cmdQuit_Click();
+  leaving_ = true;
+  timerMeteors.stop();
+  timerLightning.stop();
+  animation_->Stop();
+  burst_->Stop();
+  event->accept();
 }

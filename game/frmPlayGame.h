@@ -59,6 +59,8 @@ class frmPlayGame : public QWidget {
   // A meteor sets MeteorStrike around it so that it plays no explosion sound.
   void Explode(int x, int y, std::function<void()> then);
   bool MeteorStrike = false;
+  // True once 12 whole seconds have passed since LastActivity: the hazards' idle gate.
+  bool IdleLongEnough() const;
 
   // Length of the game's one-second waits; tests shorten it.
   static void SetSecondForTests(int milliseconds);
@@ -95,6 +97,9 @@ class frmPlayGame : public QWidget {
   void chkWind_Click();
   void timerMeteors_Timer();
   void timerLightning_Timer();
+  // Whether a close may go on. Closes the user asks for (close box, system menu) are turned
+  // into Quit; closes the program itself makes go through.
+  bool Form_QueryUnload(bool byUser);
 
  protected:
   void showEvent(QShowEvent* event) override;

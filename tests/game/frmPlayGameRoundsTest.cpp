@@ -95,6 +95,7 @@ TEST_F(GameWindowTest, AnUndecidedShotCostsTheShooterDesertersAndPassesTheTurn) 
 
 TEST_F(GameWindowTest, TheComputersTurnKeepsEveryControlAndHazardOff) {
   basVarnholt::session().PlayerNames[2] = "Computer";
+  frmPlayGame::SetSecondForTests(400);  // long enough to look at the computer's turn
   Open();
   ASSERT_TRUE(WaitForHuman());
   EXPECT_TRUE(game_->timerMeteors.isActive());

@@ -47,6 +47,25 @@ class ComputerInTheGame : public VarnholtTest {
     return QTest::qWaitFor([this] { return game && game->Turn() == 1 && game->cmdShoot->isEnabled(); }, 8000);
   }
 
+  // Runs the computer's aim beside the window from the window's battlefield, sliders and
+  // memory as they stand now, before the computer has moved anything.
+  AimResult ExpectedAim(int skill, ComputerAim* after = nullptr) const {
+    const game::Battlefield& field = game->Battlefield();
+    std::vector<std::int16_t> heights;
+    for (int x = 1; x <= game::kFieldColumns; ++x) heights.push_back(field.terrain(x));
+    ComputerAim aim;
+    aim.ComputerMiss = game->ComputerMiss;
+    aim.ComputerLastImpact = game->ComputerLastImpact;
+    aim.ComputerMinAngle = game->ComputerMinAngle;
+    ScriptedRandom draws(99);
+    const AimResult result = aim.ComputerTurn(AimField{heights, field.PieceX[1], field.PieceY[1], field.PieceX[2],
+                                                       field.PieceY[2], field.RidgeX, game->Wind()},
+                                              {game->scrollSpeed[2]->value(), 100, 999},
+                                              {game->scrollAngle[2]->value(), 10, 90}, skill, draws);
+    if (after) *after = aim;
+    return result;
+  }
+
   QPointer<frmPlayGame> game;
 };
 
@@ -101,15 +120,9 @@ TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
   EXPECT_FALSE(game->timerMeteors.isActive());
   EXPECT_FALSE(game->timerLightning.isActive());
 
-  // What Good aims at from here, worked out beside the window.
-  const game::Battlefield& field = game->Battlefield();
-  std::vector<std::int16_t> heights;
-  for (int x = 1; x <= game::kFieldColumns; ++x) heights.push_back(field.terrain(x));
   ComputerAim expected;
-  ScriptedRandom anyDraws(99);
-  const AimResult aim = expected.ComputerTurn(
-      AimField{heights, field.PieceX[1], field.PieceY[1], field.PieceX[2], field.PieceY[2], field.RidgeX, game->Wind()},
-      {game->scrollSpeed[2]->value(), 100, 999}, {game->scrollAngle[2]->value(), 10, 90}, 4, anyDraws);
+  const AimResult aim = ExpectedAim(4, &expected);
+  const game::Battlefield& field = game->Battlefield();
 
   const QPointer<QScrollBar> speed = game->scrollSpeed[2];
   const QPointer<QScrollBar> angle = game->scrollAngle[2];
@@ -120,6 +133,39 @@ TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
   EXPECT_EQ(game->labelSpeed[2]->text().toStdString(), "Speed: " + std::to_string(aim.speed));
   EXPECT_EQ(game->ComputerMiss, field.PieceX[2] - field.PieceX[1]);
   EXPECT_EQ(game->ComputerMinAngle, expected.ComputerMinAngle);
+}
+
+// The first estimate is made once per set: round 2 starts from round 1's last shot.
+TEST_F(ComputerInTheGame, LaterRoundsCorrectFromThePreviousRoundsLastShot) {
+  basVarnholt::session().SkillLevel = 4;
+  frmPlayGame::SetSecondForTests(150);
+  OpenGame();
+  ASSERT_FALSE(game.isNull());
+  // Player 1 sends his shells off the field until the computer has fired once, then hits
+  // himself, so round 1 ends after a computer shot; in round 2 he shoots off the field again.
+  auto& s = basVarnholt::session();
+  const bool reached = QTest::qWaitFor(
+      [&] {
+        if (!game) return true;
+        if (game->RoundNumber() == 2 && game->Turn() == 2 && !game->Animating() && s.ShotsFired[2] == 0) return true;
+        if (game->Turn() == 1 && game->cmdShoot->isEnabled()) {
+          const bool selfHit = game->RoundNumber() == 1 && s.ShotsFired[2] > 0;
+          game->scrollSpeed[1]->setValue(selfHit ? 300 : 999);
+          game->scrollAngle[1]->setValue(selfHit ? 90 : 85);
+          game->cmdShoot_Click();
+        }
+        return false;
+      },
+      15000);
+  ASSERT_TRUE(reached && game);
+  EXPECT_NE(game->ComputerMiss, 0) << "not forgotten at the start of round 2";
+  const std::int16_t minimumOfRound1 = game->ComputerMinAngle;
+  const AimResult aim = ExpectedAim(4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !game || s.ShotsFired[2] == 1; }, 8000));
+  ASSERT_FALSE(game.isNull());
+  EXPECT_EQ(game->scrollSpeed[2]->value(), aim.speed);
+  EXPECT_EQ(game->scrollAngle[2]->value(), aim.angle);
+  EXPECT_EQ(game->ComputerMinAngle, minimumOfRound1);
 }
 
 }  // namespace

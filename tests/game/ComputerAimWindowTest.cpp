@@ -147,6 +147,7 @@ TEST_F(ComputerInTheGame, LaterRoundsCorrectFromThePreviousRoundsLastShot) {
   const bool reached = QTest::qWaitFor(
       [&] {
         if (!game) return true;
+        if (QWidget* summary = WindowRegistry::Find("frmSummary")) summary->close();
         if (game->RoundNumber() == 2 && game->Turn() == 2 && !game->Animating() && s.ShotsFired[2] == 0) return true;
         if (game->Turn() == 1 && game->cmdShoot->isEnabled()) {
           const bool selfHit = game->RoundNumber() == 1 && s.ShotsFired[2] > 0;

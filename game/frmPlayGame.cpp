@@ -229,8 +229,13 @@ void frmPlayGame::ApplyLayout() {
       f.setBold(false);
       l->setFont(f);
     }
-    // In the caption row, level with the player's name.
+    // In the caption row, level with the player's name, in the row's regular type so that
+    // even "Computer (Skill level: Poor)" leaves it room.
     labelMenLeft[n]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelMenLeft[n]->setContentsMargins(0, 0, 2, 0);
+    QFont f = labelMenLeft[n]->font();
+    f.setBold(false);
+    labelMenLeft[n]->setFont(f);
     frame[n]->hide();
   }
   labelRoundNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -77,8 +77,9 @@ TEST_F(GameWindowTest, SmallFrameCaptionLeavesRoomForTheMenLeft) {
   QLabel* men = game_->labelMenLeft[2];
   men->setText("Men Left: 100");
   const int titleRight = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
-  const int textLeft = men->geometry().right() - QFontMetrics(men->font()).horizontalAdvance(men->text());
-  EXPECT_LT(titleRight, textLeft);
+  const int textLeft = men->geometry().right() - men->contentsMargins().right() -
+                       QFontMetrics(men->font()).horizontalAdvance(men->text());
+  EXPECT_GE(textLeft - titleRight, 4);
   EXPECT_EQ(game_->cmdQuit->ButtonType(), 14);
 }
 

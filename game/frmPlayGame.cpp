@@ -229,8 +229,8 @@ void frmPlayGame::ApplyLayout() {
       f.setBold(false);
       l->setFont(f);
     }
-    // In the caption row, level with the player's name, in the row's regular type so that
-    // even "Computer (Skill level: Poor)" leaves it room.
+    // In the caption row, level with the player's name; regular type like the speed and
+    // angle, so that even "Computer (Skill level: Poor)" leaves it room.
     labelMenLeft[n]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     labelMenLeft[n]->setContentsMargins(0, 0, 2, 0);
     QFont f = labelMenLeft[n]->font();

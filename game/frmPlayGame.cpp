@@ -122,6 +122,9 @@ void frmPlayGame::BuildControls() {
     labelSpeed[n] = new QLabel(frame[n]);
     labelAngle[n] = new QLabel(frame[n]);
     labelMenLeft[n] = new QLabel(frame[n]);
+    // They start at the frame's very edge: keep the text off its border line.
+    labelSpeed[n]->setIndent(3);
+    labelAngle[n]->setIndent(3);
     scrollSpeed[n] = new QScrollBar(Qt::Horizontal, frame[n]);
     scrollSpeed[n]->setRange(100, 999);
     scrollSpeed[n]->setSingleStep(1);
@@ -217,6 +220,7 @@ void frmPlayGame::ApplyLayout() {
   cmdShoot->SetCaption(QString());
   cmdQuit->setToolTip(QStringLiteral(" ") + cmdQuit->Caption() + QStringLiteral(" "));
   cmdQuit->SetCaption(QString());
+  cmdQuit->SetButtonType(zor::kShaded);
   cmdQuit->Refresh();
   for (int i = 1; i <= 2; ++i) {
     const auto n = static_cast<std::size_t>(i);
@@ -225,8 +229,16 @@ void frmPlayGame::ApplyLayout() {
       f.setBold(false);
       l->setFont(f);
     }
+    // In the caption row, level with the player's name; regular type like the speed and
+    // angle, so that even "Computer (Skill level: Poor)" leaves it room.
+    labelMenLeft[n]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelMenLeft[n]->setContentsMargins(0, 0, 2, 0);
+    QFont f = labelMenLeft[n]->font();
+    f.setBold(false);
+    labelMenLeft[n]->setFont(f);
     frame[n]->hide();
   }
+  labelRoundNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   scrollGameSpeed->hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "common/Support.h"
@@ -48,12 +49,7 @@ QString SkillSuffix(std::int16_t skill) {
   }
 }
 
-// Pixels per twip on this screen: 15 twips a pixel at 96 dpi, scaled by the real logical dpi.
-double PixelsPerTwip() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-  return dpi / 96.0 / 15.0;
-}
+double PixelsPerTwip() { return ::PixelsPerTwip(nullptr); }
 
 QRect ToPixels(const game::TwipRect& r) {
   const double k = PixelsPerTwip();

@@ -1,13 +1,19 @@
 #pragma once
 // The picture of an artillery piece standing on the field; a click on it asks to shoot.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class FieldPiece : public QWidget {
   Q_OBJECT
  public:
   FieldPiece(const QString& picture, QWidget* parent);
+
+  // The picture as it is shown: shrunk to the widget's device pixels by averaging, so that a
+  // piece a few pixels tall keeps its shape and colours.
+  QImage Shown() const;
+  // Device pixels per widget pixel; 0 (the default) follows the screen.
+  void SetPixelRatio(qreal ratio);
 
  signals:
   void Click();
@@ -17,5 +23,9 @@ class FieldPiece : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap picture_;
+  qreal Ratio() const;
+
+  QImage picture_;
+  mutable QImage shown_;
+  qreal fixedRatio_ = 0;
 };

@@ -1,16 +1,32 @@
 #include "game/FieldSurface.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+int Scaled(int length, qreal ratio) { return std::max(1, static_cast<int>(std::lround(length * ratio))); }
+
+}  // namespace
 
 FieldSurface::FieldSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   Clear();
 }
 
+qreal FieldSurface::WantedRatio() const {
+  const qreal ratio = fixedRatio_ > 0 ? fixedRatio_ : devicePixelRatioF();
+  return ratio > 0 ? ratio : 1.0;
+}
+
+int FieldSurface::DeviceStep() const { return std::max(1, static_cast<int>(std::lround(ratio_))); }
+
 void FieldSurface::Clear() {
-  const QSize size = this->size().expandedTo(QSize(1, 1));
+  ratio_ = WantedRatio();
+  const QSize size(Scaled(width(), ratio_), Scaled(height(), ratio_));
   image_ = QImage(size, QImage::Format_RGB32);
   image_.fill(Qt::black);
   overlay_ = QImage(size, QImage::Format_ARGB32);
@@ -23,8 +39,32 @@ void FieldSurface::Refresh() {
   update();
 }
 
-QPoint FieldSurface::ToPixel(int x, int y) const {
+void FieldSurface::SetPixelRatio(qreal ratio) {
+  fixedRatio_ = ratio;
+  FollowRatio();
+}
+
+void FieldSurface::FollowRatio() {
+  const qreal wanted = WantedRatio();
+  if (wanted == ratio_) return;
+  // Rare (the window moved to a screen of another density): keep what is drawn, resampled;
+  // the next round is drawn sharp at the new density.
+  ratio_ = wanted;
+  const QSize size(Scaled(width(), ratio_), Scaled(height(), ratio_));
+  image_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  overlay_ = overlay_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  update();
+}
+
+QPoint FieldSurface::ToDevice(int x, int y) const {
   const int w = image_.width(), h = image_.height();
+  const int px = static_cast<int>(std::floor((x - 1) * static_cast<double>(w) / 1000.0));
+  const int py = static_cast<int>(std::floor((1000 - y) * static_cast<double>(h) / 1000.0));
+  return {px, py};
+}
+
+QPoint FieldSurface::ToPixel(int x, int y) const {
+  const int w = width(), h = height();
   const int px = static_cast<int>(std::floor((x - 1) * static_cast<double>(w) / 1000.0));
   const int py = static_cast<int>(std::floor((1000 - y) * static_cast<double>(h) / 1000.0));
   return {px, py};
@@ -32,13 +72,19 @@ QPoint FieldSurface::ToPixel(int x, int y) const {
 
 QRect FieldSurface::ToPixels(int left, int top, int width, int height) const {
   const QPoint topLeft = ToPixel(left, top);
-  const int pw = std::max(1, static_cast<int>(std::lround(width * image_.width() / 1000.0)));
-  const int ph = std::max(1, static_cast<int>(std::lround(height * image_.height() / 1000.0)));
+  const int pw = std::max(1, static_cast<int>(std::lround(width * this->width() / 1000.0)));
+  const int ph = std::max(1, static_cast<int>(std::lround(height * this->height() / 1000.0)));
   return {topLeft, QSize(pw, ph)};
 }
 
+void FieldSurface::UpdateDevice(const QRect& deviceRect) {
+  const QRectF logical(deviceRect.x() / ratio_, deviceRect.y() / ratio_, deviceRect.width() / ratio_,
+                       deviceRect.height() / ratio_);
+  update(logical.toAlignedRect());
+}
+
 QColor FieldSurface::Point(int x, int y) const {
-  const QPoint p = ToPixel(x, y);
+  const QPoint p = ToDevice(x, y);
   if (!image_.rect().contains(p)) return Qt::black;
   const QRgb over = overlay_.pixel(p);
   if (qAlpha(over) != 0) return QColor::fromRgb(over);
@@ -46,44 +92,54 @@ QColor FieldSurface::Point(int x, int y) const {
 }
 
 void FieldSurface::SetPoint(int x, int y, const QColor& colour, Layer layer, int penWidth) {
-  const QPoint p = ToPixel(x, y);
+  const QPoint p = ToDevice(x, y);
+  const int step = DeviceStep();
   QImage& target = Target(layer);
   if (penWidth <= 1) {
-    if (!target.rect().contains(p)) return;
-    target.setPixel(p, colour.rgb());
-    update(QRect(p, QSize(1, 1)));
+    // One pixel of the widget: a solid block of device pixels, never blended.
+    const QRect block = QRect(p, QSize(step, step)).intersected(target.rect());
+    if (block.isEmpty()) return;
+    const QRgb rgb = colour.rgb();
+    for (int row = block.top(); row <= block.bottom(); ++row)
+      for (int col = block.left(); col <= block.right(); ++col) target.setPixel(col, row, rgb);
+    UpdateDevice(block);
     return;
   }
   QPainter painter(&target);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
-  const double r = penWidth / 2.0;
-  const QRectF dot(p.x() + 0.5 - r, p.y() + 0.5 - r, penWidth, penWidth);
+  const double r = penWidth * step / 2.0;
+  const QRectF dot(p.x() + step / 2.0 - r, p.y() + step / 2.0 - r, 2 * r, 2 * r);
   painter.drawEllipse(dot);
-  update(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
+  UpdateDevice(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void FieldSurface::VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer) {
-  const QPoint a = ToPixel(x, std::max(y1, y2));
-  const QPoint b = ToPixel(x, std::min(y1, y2));
-  const int w = std::max(1, penWidth);
-  const QRect line(a.x() - w / 2, a.y(), w, b.y() - a.y() + 1);
+  const QPoint a = ToDevice(x, std::max(y1, y2));
+  const QPoint b = ToDevice(x, std::min(y1, y2));
+  const int w = std::max(1, penWidth) * DeviceStep();
+  const int left = a.x() - w / 2;
+  // Where the next column starts: on a wide field a column is wider than the pen.
+  const int nextColumn = ToDevice(x + 1, 1).x();
+  const int right = std::max(left + w, nextColumn);
+  const QRect line(left, a.y(), right - left, b.y() - a.y() + 1);
   QPainter painter(&Target(layer));
   painter.fillRect(line, colour);
-  update(line);
+  UpdateDevice(line);
 }
 
 void FieldSurface::Disc(int x, int y, int radius, const QColor& colour, Layer layer) {
-  const QPoint c = ToPixel(x, y);
+  const QPoint c = ToDevice(x, y);
+  const double step = DeviceStep();
   const double r = radius * image_.width() / 1000.0;
   QPainter painter(&Target(layer));
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
-  const QRectF disc(c.x() + 0.5 - r, c.y() + 0.5 - r, 2 * r, 2 * r);
+  const QRectF disc(c.x() + step / 2.0 - r, c.y() + step / 2.0 - r, 2 * r, 2 * r);
   painter.drawEllipse(disc);
-  update(disc.toAlignedRect().adjusted(-1, -1, 1, 1));
+  UpdateDevice(disc.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 QImage FieldSurface::Shown() const {
@@ -94,13 +150,25 @@ QImage FieldSurface::Shown() const {
 }
 
 void FieldSurface::paintEvent(QPaintEvent* event) {
+  FollowRatio();
   QPainter painter(this);
-  const QRect r = event->rect();
-  painter.drawImage(r, image_, r);
-  painter.drawImage(r, overlay_, r);
+  const QRectF target(event->rect());
+  const QRectF source(target.x() * ratio_, target.y() * ratio_, target.width() * ratio_, target.height() * ratio_);
+  painter.drawImage(target, image_, source);
+  painter.drawImage(target, overlay_, source);
 }
 
 void FieldSurface::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (image_.size() != size()) Clear();
+  if (image_.size() != QSize(Scaled(width(), ratio_), Scaled(height(), ratio_))) Clear();
+}
+
+void FieldSurface::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowRatio();
+}
+
+void FieldSurface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ScreenChangeInternal) FollowRatio();
 }

@@ -3,6 +3,10 @@
 // (bottom to top) over whatever pixel size the widget has. What is drawn into the image
 // survives repaints; what is drawn on the screen only lies on an overlay until the next
 // refresh from the image.
+//
+// Both layers are kept at the screen's device pixels, so the field stays sharp on a
+// high-density screen. Sizes given in pixels (points, pen widths) are the widget's pixels
+// and cover a whole number of device pixels each.
 
 #include <QColor>
 #include <QImage>
@@ -24,25 +28,45 @@ class FieldSurface : public QWidget {
   QColor Point(int x, int y) const;
   // A point `penWidth` pixels across, round when wider than one pixel.
   void SetPoint(int x, int y, const QColor& colour, Layer layer, int penWidth = 1);
-  // Column x from y1 to y2, `penWidth` pixels wide.
+  // Column x from y1 to y2, `penWidth` pixels wide, and never narrower than a column, so that
+  // neighbouring columns always close up.
   void VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer = Layer::Image);
   // A filled disc, round on screen, its radius measured along the horizontal axis.
   void Disc(int x, int y, int radius, const QColor& colour, Layer layer = Layer::Image);
 
+  // A field point in the widget's pixels.
   QPoint ToPixel(int x, int y) const;
-  // A box of field units (left, top, width, height, top being the higher y) in pixels.
+  // A box of field units (left, top, width, height, top being the higher y) in the widget's
+  // pixels.
   QRect ToPixels(int left, int top, int width, int height) const;
 
+  // Device pixels per widget pixel; 0 (the default) follows the screen the widget is on.
+  void SetPixelRatio(qreal ratio);
+  qreal PixelRatio() const { return ratio_; }
+
+  // The layers in device pixels.
   const QImage& Image() const { return image_; }
   QImage Shown() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QImage& Target(Layer layer) { return layer == Layer::Image ? image_ : overlay_; }
+  // A field point in device pixels.
+  QPoint ToDevice(int x, int y) const;
+  // Device pixels that one widget pixel covers, at least one.
+  int DeviceStep() const;
+  qreal WantedRatio() const;
+  // Takes the present ratio; the drawing so far is carried over, resampled.
+  void FollowRatio();
+  void UpdateDevice(const QRect& deviceRect);
 
   QImage image_;
   QImage overlay_;
+  qreal fixedRatio_ = 0;
+  qreal ratio_ = 1;
 };

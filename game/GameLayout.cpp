@@ -67,6 +67,12 @@ GameLayout LayoutFor(LayoutSize size, int screenWidth, int screenHeight) {
     g.frame[2].left = g.frame[1].left;
     g.frame[2].top = g.frame[1].top;
     g.picGameField = {105, 2100 - 630, 3290, 1900};
+    // The designed spots of these three lie outside the miniature window or below the bottom
+    // of the shortened frame: the round and the game speed go to the free band left of
+    // Shoot, the men left to the free end of the frame's caption row.
+    g.labelRoundNumber = {105, 45, 1500, 225};
+    g.labelGameSpeed = {105, 270, 1500, 225};
+    g.labelMenLeft = {g.frame[1].width - g.labelMenLeft.width, 0, g.labelMenLeft.width, g.labelMenLeft.height};
   }
   return g;
 }

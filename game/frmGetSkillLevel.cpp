@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "game/GameLayout.h"
 #include "shell/WindowRegistry.h"
@@ -38,12 +39,7 @@ constexpr int kButtonTopTwips = 120;
 constexpr int kButtonWidthTwips = 1440;
 constexpr int kButtonHeightTwips = 465;
 
-double PixelsPerTwip(const QScreen* screen) {
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return dpi / 1440.0;
-}
-
-int ToPixels(int twips, double pixelsPerTwip) { return static_cast<int>(std::nearbyint(twips * pixelsPerTwip)); }
+int ToPixels(int twips, double pixelsPerTwip) { return TwipsToPixels(twips, pixelsPerTwip); }
 
 }  // namespace
 

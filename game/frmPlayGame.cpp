@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "common/Support.h"
@@ -48,12 +49,7 @@ QString SkillSuffix(std::int16_t skill) {
   }
 }
 
-// Pixels per twip on this screen: 15 twips a pixel at 96 dpi, scaled by the real logical dpi.
-double PixelsPerTwip() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-  return dpi / 96.0 / 15.0;
-}
+double PixelsPerTwip() { return ::PixelsPerTwip(nullptr); }
 
 QRect ToPixels(const game::TwipRect& r) {
   const double k = PixelsPerTwip();
@@ -122,6 +118,9 @@ void frmPlayGame::BuildControls() {
     labelSpeed[n] = new QLabel(frame[n]);
     labelAngle[n] = new QLabel(frame[n]);
     labelMenLeft[n] = new QLabel(frame[n]);
+    // They start at the frame's very edge: keep the text off its border line.
+    labelSpeed[n]->setIndent(3);
+    labelAngle[n]->setIndent(3);
     scrollSpeed[n] = new QScrollBar(Qt::Horizontal, frame[n]);
     scrollSpeed[n]->setRange(100, 999);
     scrollSpeed[n]->setSingleStep(1);
@@ -217,6 +216,7 @@ void frmPlayGame::ApplyLayout() {
   cmdShoot->SetCaption(QString());
   cmdQuit->setToolTip(QStringLiteral(" ") + cmdQuit->Caption() + QStringLiteral(" "));
   cmdQuit->SetCaption(QString());
+  cmdQuit->SetButtonType(zor::kShaded);
   cmdQuit->Refresh();
   for (int i = 1; i <= 2; ++i) {
     const auto n = static_cast<std::size_t>(i);
@@ -225,8 +225,16 @@ void frmPlayGame::ApplyLayout() {
       f.setBold(false);
       l->setFont(f);
     }
+    // In the caption row, level with the player's name; regular type like the speed and
+    // angle, so that even "Computer (Skill level: Poor)" leaves it room.
+    labelMenLeft[n]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelMenLeft[n]->setContentsMargins(0, 0, 2, 0);
+    QFont f = labelMenLeft[n]->font();
+    f.setBold(false);
+    labelMenLeft[n]->setFont(f);
     frame[n]->hide();
   }
+  labelRoundNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   scrollGameSpeed->hide();
 }
 

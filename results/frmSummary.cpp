@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
@@ -56,7 +57,7 @@ frmSummary::frmSummary() {
   Form_Load();
 }
 
-int frmSummary::Twips(int twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+int frmSummary::Twips(int twips) const { return TwipsToPixels(twips, PixelsPerTwip(screen())); }
 
 int frmSummary::Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * logicalDpiY() / 96.0)); }
 

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
 #include "roster/FriendMail.h"
@@ -131,10 +132,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
 
 frmGetPlayers::~frmGetPlayers() { Support::ClosePlayerFile(); }
 
-int frmGetPlayers::Twips(int twips) const {
-  const int dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  return qRound(twips * dpi / 1440.0);
-}
+int frmGetPlayers::Twips(int twips) const { return TwipsToPixels(twips, PixelsPerTwip(screen())); }
 
 void frmGetPlayers::BuildPlayersTab() {
   auto* page = new QWidget;

@@ -21,47 +21,53 @@ QImage DrawPiece() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const double groundLine = size * 30.0 / 46.0;
+  // On the field the whole picture is only 5 to 30 pixels across: broad shapes, strong
+  // outlines and light colours that stand out against the night sky and every ground colour.
+  const QColor outline(15, 15, 15);
 
   // Trail of the carriage, resting on the ground behind the wheel.
   QPainterPath trail;
-  trail.moveTo(12, groundLine);
-  trail.lineTo(58, groundLine - 26);
-  trail.lineTo(64, groundLine - 18);
-  trail.lineTo(20, groundLine + 2);
+  trail.moveTo(6, groundLine);
+  trail.lineTo(56, groundLine - 34);
+  trail.lineTo(66, groundLine - 22);
+  trail.lineTo(16, groundLine + 3);
   trail.closeSubpath();
-  p.setPen(QPen(QColor(40, 30, 10), 3));
-  p.setBrush(QColor(150, 120, 60));
+  p.setPen(QPen(outline, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(176, 134, 70));
   p.drawPath(trail);
 
   // Barrel, raised towards the enemy.
   p.save();
-  p.translate(58, groundLine - 26);
-  p.rotate(-38);
+  p.translate(58, groundLine - 30);
+  p.rotate(-36);
   QPainterPath barrel;
-  barrel.addRoundedRect(QRectF(-14, -8, 76, 16), 5, 5);
-  p.setPen(QPen(QColor(30, 40, 30), 3));
-  p.setBrush(QColor(170, 190, 170));
+  barrel.addRoundedRect(QRectF(-16, -11, 82, 22), 7, 7);
+  p.setPen(QPen(outline, 5));
+  p.setBrush(QColor(205, 218, 205));
   p.drawPath(barrel);
-  p.setBrush(QColor(120, 140, 120));
-  p.drawRect(QRectF(58, -10, 8, 20));  // muzzle ring
+  p.setBrush(QColor(150, 170, 150));
+  p.drawRoundedRect(QRectF(56, -14, 12, 28), 3, 3);  // muzzle ring
   p.restore();
 
-  // Wheel with hub and spokes.
-  const QPointF hub(58, groundLine - 22);
-  const double r = 22;
-  p.setPen(QPen(QColor(20, 20, 20), 4));
-  p.setBrush(QColor(110, 80, 40));
+  // Wheel: dark rim, light felloe, spokes and hub.
+  const QPointF hub(56, groundLine - 27);
+  const double r = 27;
+  p.setPen(QPen(outline, 6));
+  p.setBrush(QColor(120, 82, 36));
   p.drawEllipse(hub, r, r);
-  p.setPen(QPen(QColor(230, 200, 120), 3));
-  for (int i = 0; i < 4; ++i) {
+  p.setPen(QPen(QColor(240, 208, 128), 5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(hub, r - 7, r - 7);
+  for (int i = 0; i < 3; ++i) {
     p.save();
     p.translate(hub);
-    p.rotate(i * 45.0);
-    p.drawLine(QPointF(-r + 3, 0), QPointF(r - 3, 0));
+    p.rotate(i * 60.0);
+    p.drawLine(QPointF(-r + 8, 0), QPointF(r - 8, 0));
     p.restore();
   }
-  p.setBrush(QColor(230, 200, 120));
-  p.drawEllipse(hub, 4, 4);
+  p.setPen(QPen(outline, 3));
+  p.setBrush(QColor(240, 208, 128));
+  p.drawEllipse(hub, 7, 7);
   return image;
 }
 

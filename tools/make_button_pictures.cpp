@@ -177,6 +177,23 @@ void Door(QPainter& p, double s) {
   p.restore();
 }
 
+void Envelope(QPainter& p, double s) {
+  const QRectF body(s * 0.06, s * 0.20, s * 0.88, s * 0.62);
+  p.setPen(Pen(kOutline, s / 16));
+  p.setBrush(QColor(250, 246, 232));
+  p.drawRect(body);
+  // The folds of the back, then the closed flap over them.
+  p.setPen(Pen(QColor(150, 140, 120), s / 22));
+  p.drawLine(body.bottomLeft(), QPointF(s * 0.40, s * 0.52));
+  p.drawLine(body.bottomRight(), QPointF(s * 0.60, s * 0.52));
+  p.setPen(Pen(kOutline, s / 16));
+  p.setBrush(QColor(235, 222, 190));
+  p.drawPolygon(QPolygonF{body.topLeft(), body.topRight(), {s * 0.5, s * 0.58}});
+  p.setPen(Pen(QColor(120, 20, 10), s / 28));
+  p.setBrush(QColor(215, 45, 30));
+  p.drawEllipse(QPointF(s * 0.5, s * 0.56), s * 0.09, s * 0.09);
+}
+
 void Pointer(QPainter& p, double s) {
   QPolygonF a{{0.03, 0.03}, {0.03, 0.80}, {0.24, 0.60}, {0.40, 0.94}, {0.54, 0.87}, {0.38, 0.54}, {0.66, 0.54}};
   for (QPointF& pt : a) pt *= s * 0.9;
@@ -207,6 +224,7 @@ int main(int argc, char** argv) {
   Save(dir, "button_modify", 28, Pencil);
   Save(dir, "button_delete", 28, [](QPainter& p, double s) { Cross(p, s, QColor(210, 50, 40)); });
   Save(dir, "button_quit", 28, Door);
+  Save(dir, "button_mail", 28, Envelope);
   Save(dir, "cursor_pointer", 32, Pointer);
   return 0;
 }

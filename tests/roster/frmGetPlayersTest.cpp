@@ -241,6 +241,25 @@ TEST_F(GetPlayersTest, TheMailToAFriendGoesToTheMailProgram) {
   EXPECT_EQ(fakes.prompter.messages[0].request.text, "Could not establish an internet connection!");
 }
 
+// A button without a layout group keeps a new button's all-black colours and no icon.
+TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  const QList<ZorButton*> buttons = w->findChildren<ZorButton*>();
+  ASSERT_EQ(buttons.size(), 6);
+  for (const ZorButton* b : buttons) {
+    SCOPED_TRACE(qPrintable(b->objectName()));
+    EXPECT_EQ(b->ButtonType(), zor::kTransparent);
+    EXPECT_EQ(b->ColorScheme(), zor::kCustom);
+    EXPECT_EQ(b->BackColor(), 0xC0C0C0u);
+    EXPECT_NE(b->BackOver(), b->BackColor());
+    EXPECT_EQ(b->MousePointer(), 99);
+    EXPECT_FALSE(b->MouseIcon().IsNull());
+    EXPECT_FALSE(b->PictureNormal().IsNull());
+    EXPECT_EQ(b->PictureWidth(), w->cmdHelp->PictureWidth());
+  }
+}
+
 TEST_F(GetPlayersTest, HelpKeepsTheManualTopicAndDoesNothingWithoutAManual) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();

@@ -19,6 +19,7 @@
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
 #include "game/Impacts.h"
+#include "game/SliderKeys.h"
 #include "game/Wind.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
@@ -133,6 +134,8 @@ void frmPlayGame::BuildControls() {
     scrollAngle[n]->setValue(10);
     scrollSpeed[n]->setFocusPolicy(Qt::StrongFocus);
     scrollAngle[n]->setFocusPolicy(Qt::StrongFocus);
+    SliderKeys::Install(scrollSpeed[n]);
+    SliderKeys::Install(scrollAngle[n]);
     connect(scrollSpeed[n], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
     connect(scrollAngle[n], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
   }
@@ -143,6 +146,7 @@ void frmPlayGame::BuildControls() {
   scrollGameSpeed->setPageStep(10);
   scrollGameSpeed->setValue(1);
   scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
+  SliderKeys::Install(scrollGameSpeed);
   connect(scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
   labelRoundNumber = new QLabel(this);
   labelRoundNumber->setAlignment(Qt::AlignCenter);

@@ -449,7 +449,10 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
   summary_ = summary;
   connect(summary, &QObject::destroyed, this, [this, whenClosed] {
     summary_ = nullptr;
-    if (!leaving_) whenClosed();
+    if (leaving_) return;
+    // Where no window manager hands the keyboard back from the closed summary, take it.
+    activateWindow();
+    whenClosed();
   });
   summary->show();
 }

@@ -43,7 +43,11 @@ QWidget* Instance(const QString& name) {
 
 QWidget* Show(const QString& name) {
   QWidget* w = Instance(name);
-  if (w) w->show();
+  if (!w) return nullptr;
+  w->show();
+  // A hand-over closes the window that had the keyboard; the one it opens takes it, so Enter
+  // and Esc work at once even where no window manager passes the focus on.
+  w->activateWindow();
   return w;
 }
 

@@ -29,7 +29,7 @@ T* Instance(const QString& name) {
   return qobject_cast<T*>(Instance(name));
 }
 
-// Instance() and show it; nullptr for a window the program does not have.
+// Instance(), shown and given the keyboard; nullptr for a window the program does not have.
 QWidget* Show(const QString& name);
 
 // Closes the open instance, if any.

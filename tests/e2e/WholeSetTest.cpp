@@ -242,6 +242,9 @@ class WholeSet : public RosterTest {
       EXPECT_FALSE(session().SetCompleted) << "round " << round << " is summarised as a round";
       rounds.push_back(ConfirmSummary());
       EXPECT_EQ(rounds.back().heading, "Round Summary");
+      // The keyboard comes back to the game, so the next round can be played with Enter.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return game && QApplication::activeWindow() == game; }, kPatience))
+          << "round " << round;
     }
     return rounds;
   }

@@ -331,6 +331,8 @@ TEST_F(WholeSet, TwoPlayersPlayFiveRoundsAndTheStandingsAreRecorded) {
   list = WaitForPlayerList();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(game.isNull()) << "the game window has gone";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == list; }, kPatience))
+      << "the Player List has the keyboard";
 
   const QList<RecordedMessage> update = MessagesTitled("Players Update");
   ASSERT_EQ(update.size(), 1);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 #include <chrono>
@@ -46,9 +47,25 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
   if (g_previousHandler) g_previousHandler(type, context, message);
 }
 
+// Where no window manager hands the keyboard back when a box closes, the window that asked
+// takes it again, so its Enter and Esc keep working.
+class KeyboardBack {
+ public:
+  explicit KeyboardBack(QWidget* parent) : window_(parent ? parent->window() : nullptr) {}
+  ~KeyboardBack() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+  }
+  KeyboardBack(const KeyboardBack&) = delete;
+  KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
+  const KeyboardBack keyboardBack(parent);
   QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
@@ -71,6 +88,7 @@ PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request)
 }
 
 std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& request) {
+  const KeyboardBack keyboardBack(parent);
   bool ok = false;
   const QString text =
       QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);

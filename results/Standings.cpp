@@ -28,8 +28,11 @@ float RatingKey(const PlayerRecord& r) {
 
 QString FormatKey(float key) {
   const double value = key;
+  // printf would send an exact half (981.125) to the even side; keys round halves up. A
+  // float times 100 is exact in a double, so the half is seen as it is.
+  const double cents = std::round(std::fabs(value) * 100.0);
   char text[64];
-  std::snprintf(text, sizeof text, "%07.2f", std::fabs(value));
+  std::snprintf(text, sizeof text, "%07.2f", cents / 100.0);
   QString formatted = QString::fromLatin1(text);
   if (std::signbit(value) && formatted != QLatin1String("0000.00")) formatted.prepend(QLatin1Char('-'));
   return formatted;

@@ -101,6 +101,7 @@ TEST(StandingsTest, KeysFormatToFourDigitsAndTwoDecimals) {
       {1, 1, 30, "0972.08"},
       {1, 0, 30, "1000.78"},
       {10, 5, 100, "0965.03"},
+      {17, 13, 64, "0981.13"},  // exactly 981.125: a half goes up
       {0, 0, 0, "0999.99"},
       {0, 3, 500, "0999.99"},  // without a completed set the other figures do not count
   };
@@ -110,6 +111,12 @@ TEST(StandingsTest, KeysFormatToFourDigitsAndTwoDecimals) {
   EXPECT_EQ(RatingKey(Rec("X", 0, 0, 0)), 999.99f);
   EXPECT_EQ(FormatKey(12345.678f), QStringLiteral("12345.68"));
   EXPECT_EQ(FormatKey(-28.5f), QStringLiteral("-0028.50"));
+  EXPECT_EQ(FormatKey(-28.125f), QStringLiteral("-0028.13"));
+
+  // 981.1235 lists before the exact 981.125, whatever their order in the file.
+  std::vector<PlayerRecord> records{Rec("Half", 17, 13, 64), Rec("Below", 20, 19, 61)};
+  Results::ReRank(records);
+  EXPECT_EQ(NamesInOrder(records), QStringList({"Below", "Half"}));
 }
 
 TEST(StandingsTest, ReRankSortsByKeyKeepsEqualKeysInFileOrderAndNumbersRankings) {

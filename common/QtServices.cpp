@@ -37,12 +37,21 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
 
 QtMessageHandler g_previousHandler = nullptr;
 
+bool IsAudioComplaint(const QString& message) {
+  return message.contains(QLatin1String("No audio device detected")) ||
+         message.contains(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context_connect"));
+}
+
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  // Without a sound server every play complains; once is enough.
+  // Without a sound server the sound system complains at start and on every play; one line
+  // of our own says it all.
   static bool audioComplaintShown = false;
-  if (message.contains(QLatin1String("No audio device detected"))) {
+  if (IsAudioComplaint(message)) {
     if (audioComplaintShown) return;
     audioComplaintShown = true;
+    if (g_previousHandler)
+      g_previousHandler(QtInfoMsg, context, QStringLiteral("Varnholt: no sound device found; the game plays silently."));
+    return;
   }
   if (g_previousHandler) g_previousHandler(type, context, message);
 }

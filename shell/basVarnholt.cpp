@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLockFile>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -63,17 +62,7 @@ std::unique_ptr<QLockFile> Main() {
 
   PreparePrinter();
 
-  const QString first = FirstWindowName();
-  if (!first.isEmpty()) {
-    WindowRegistry::Show(first);
-  } else {
-    auto* placeholder = new QLabel(QStringLiteral("Varnholt"));
-    placeholder->setAttribute(Qt::WA_DeleteOnClose);
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->resize(400, 200);
-    placeholder->setWindowTitle(QStringLiteral("Varnholt"));
-    placeholder->show();
-  }
+  WindowRegistry::Show(FirstWindowName());
   return lock;
 }
 

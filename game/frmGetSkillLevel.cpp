@@ -113,7 +113,7 @@ void frmGetSkillLevel::changeEvent(QEvent* event) {
 void frmGetSkillLevel::Form_Activate() {
   if (chosen_) return;
   cmdSkillLevel(kFair)->setFocus(Qt::ActiveWindowFocusReason);
-  if (basVarnholt::session().FadeEnabled) fader_->StartFade(0, 255, 20, false);
+  fader_->FadeIn(20);
 }
 
 void frmGetSkillLevel::Choose(std::int16_t index) {

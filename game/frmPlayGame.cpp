@@ -663,13 +663,8 @@ void frmPlayGame::cmdQuit_Click() {
 }
 
 void frmPlayGame::Leave() {
-  auto& s = session();
-  s.FadeEnabled = modFadeInOut::SetupFade(this, 255, false);
-  if (s.FadeEnabled) {
-    fader_->StartFade(255, 0, 10, true);
-  } else {
-    CloseAndShowPlayers();
-  }
+  session().FadeEnabled = modFadeInOut::SetupFade(this, 255, false);
+  fader_->FadeOut(255, 10);
 }
 
 void frmPlayGame::CloseAndShowPlayers() {

@@ -173,7 +173,7 @@ void frmSummary::Form_Activate() {
   // Played whatever the game's Sound box says: the remark is the computer talking.
   if (!remark.sound.isEmpty()) Standard::PlayWave(remark.sound);
 
-  if (s.FadeEnabled) fader_->StartFade(0, 255, 20, false);
+  fader_->FadeIn(20);
 }
 
 void frmSummary::timerDateTime_Timer() { labelDateTime->setText(Results::FormatSummaryDateTime(services().clock->Now())); }
@@ -208,15 +208,10 @@ void frmSummary::UpdateStandings() {
 }
 
 void frmSummary::Leave() {
-  if (session().FadeEnabled) {
-    // Confirmed while still fading in: go down from where it is rather than flash to opaque.
-    const FadeState& now = fader_->State();
-    const int from = !fader_->IsFading() ? 255 : now.FadeStarting ? now.FadeFrom : now.FadeAlpha;
-    fader_->StartFade(from, 0, 20, true);
-    return;
-  }
-  leaving_ = true;
-  close();
+  // Confirmed while still fading in: go down from where it is rather than flash to opaque.
+  const FadeState& now = fader_->State();
+  const int from = !fader_->IsFading() ? 255 : now.FadeStarting ? now.FadeFrom : now.FadeAlpha;
+  fader_->FadeOut(from, 20);
 }
 
 void frmSummary::cmdOkay_Click() {

@@ -251,7 +251,7 @@ void frmGetPlayers::Form_Activate() {
 
   LoadOptions();
   RefreshPlayerList();
-  if (session().FadeEnabled) fader_.StartFade(0, 255, 20, false);
+  fader_.FadeIn(20);
 }
 
 void frmGetPlayers::LoadOptions() {
@@ -455,11 +455,7 @@ void frmGetPlayers::ShowWindowModal(const QString& name, std::function<void()> a
 
 void frmGetPlayers::ContinueToGame() {
   markedForGame_ = true;
-  if (session().FadeEnabled) {
-    fader_.StartFade(255, 0, 20, true);
-  } else {
-    EndOfFadeOut();
-  }
+  fader_.FadeOut(255, 20);
 }
 
 void frmGetPlayers::EndOfFadeOut() {
@@ -494,11 +490,7 @@ void frmGetPlayers::cmdQuit_Click() {
   Support::ClosePlayerFile();
   leaving_ = true;
   markedForGame_ = false;
-  if (session().FadeEnabled) {
-    fader_.StartFade(255, 0, 20, true);
-  } else {
-    EndOfFadeOut();
-  }
+  fader_.FadeOut(255, 20);
 }
 
 void frmGetPlayers::closeEvent(QCloseEvent* event) {

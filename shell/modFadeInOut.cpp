@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include "shell/Settings.h"
+#include "shell/basVarnholt.h"
 
 namespace modFadeInOut {
 namespace {
@@ -66,6 +67,18 @@ void Fader::StartFade(int from, int to, int step, bool fadingOut) {
   state_.Start(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(step),
                fadingOut);
   timerFadeInOut.start();
+}
+
+void Fader::FadeIn(int step) {
+  if (basVarnholt::session().FadeEnabled) StartFade(0, 255, step, false);
+}
+
+void Fader::FadeOut(int from, int step) {
+  if (basVarnholt::session().FadeEnabled) {
+    StartFade(from, 0, step, true);
+  } else if (end_) {
+    end_();
+  }
 }
 
 void Fader::timerFadeInOut_Timer() {

@@ -33,6 +33,10 @@ class Fader : public QObject {
   explicit Fader(QWidget* window, std::function<void()> endOfFadeOut = {});
 
   void StartFade(int from, int to, int step, bool fadingOut);
+  // What every fading window does: fade only while the session's FadeEnabled is set. A
+  // fade-in is then skipped; a fade-out's end action runs at once instead.
+  void FadeIn(int step);
+  void FadeOut(int from, int step);
   void SetEndAction(std::function<void()> endOfFadeOut) { end_ = std::move(endOfFadeOut); }
   bool IsFading() const { return timerFadeInOut.isActive(); }
   const FadeState& State() const { return state_; }

@@ -97,3 +97,30 @@ TEST_F(FaderTest, SetupFadeNeedsTheSettingOrForceAndRealTranslucency) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaderTest, WithoutFadingAFadeOutEndsAtOnceAndAFadeInIsSkipped) {
+  QWidget window;
+  window.show();
+  int ended = 0;
+  Fader fader(&window, [&] { ++ended; });
+
+  basVarnholt::session().FadeEnabled = false;
+  fader.FadeIn(20);
+  EXPECT_FALSE(fader.IsFading());
+  fader.FadeOut(255, 20);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(fader.IsFading());
+
+  basVarnholt::session().FadeEnabled = true;
+  fader.FadeOut(255, 20);
+  EXPECT_TRUE(fader.IsFading());
+  EXPECT_EQ(ended, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 2; }, 5000));
+  fader.FadeIn(20);
+  EXPECT_TRUE(fader.IsFading());
+  EXPECT_EQ(fader.State().FadeTo, 255);
+}
+
+}  // namespace

@@ -66,41 +66,17 @@ void ZorButton::InitNew() {
 
 // ---- properties ------------------------------------------------------------------------
 
-void ZorButton::SetBackColor(Colour c) {
-  backColor_ = c;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetBackColor(Colour c) { SetPaletteInput(backColor_, c); }
 
-void ZorButton::SetBackOver(Colour c) {
-  backOver_ = c;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetBackOver(Colour c) { SetPaletteInput(backOver_, c); }
 
-void ZorButton::SetForeColor(Colour c) {
-  foreColor_ = c;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetForeColor(Colour c) { SetPaletteInput(foreColor_, c); }
 
-void ZorButton::SetForeOver(Colour c) {
-  foreOver_ = c;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetForeOver(Colour c) { SetPaletteInput(foreOver_, c); }
 
-void ZorButton::SetMaskColor(Colour c) {
-  maskColor_ = c;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetMaskColor(Colour c) { SetPaletteInput(maskColor_, c); }
 
-void ZorButton::SetSoftBevel(bool v) {
-  softBevel_ = v;
-  SetColors();
-  DrawButton(lastState_, true);
-}
+void ZorButton::SetSoftBevel(bool v) { SetPaletteInput(softBevel_, v); }
 
 void ZorButton::SetColorScheme(std::int32_t scheme) {
   colorScheme_ = scheme;

@@ -150,6 +150,13 @@ class ZorButton : public QWidget {
   void focusOutEvent(QFocusEvent*) override;
 
  private:
+  // A value the palette is derived from: store it, derive again, redraw in the last state.
+  template <typename T>
+  void SetPaletteInput(T& field, T value) {
+    field = value;
+    SetColors();
+    DrawButton(lastState_, true);
+  }
   class Canvas;
   friend class Canvas;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -87,10 +88,13 @@ class TitlePageTest : public VarnholtTest {
 };
 
 TEST_F(TitlePageTest, ShowsTheGameItsVersionAndTheMakerAsPlainText) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt");
-  store.setValue("Maker/Name", "<b>Crew</b>");
-  store.setValue("Maker/Address", "1 Quay Road\nPortmere");
-  store.sync();
+  // Written by hand, as the README tells a maker to: "\n" between the two address lines.
+  const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt").fileName();
+  QDir().mkpath(QFileInfo(path).path());
+  QFile ini(path);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write("[Maker]\nName=<b>Crew</b>\nAddress=1 Quay Road\\nPortmere\n");
+  ini.close();
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
 

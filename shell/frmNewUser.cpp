@@ -131,11 +131,13 @@ void frmNewUser::Unload() {
 }
 
 void frmNewUser::closeEvent(QCloseEvent* e) {
-  // The close box continues, as the button does; the window goes once that is done.
+  // The close box continues, as the button does: at once, or at the end of the fade-out.
   if (!leaving_ && e->spontaneous()) {
-    e->ignore();
     cmdContinue_Click();
-    return;
+    if (!leaving_) {
+      e->ignore();
+      return;
+    }
   }
   leaving_ = true;
   QWidget::closeEvent(e);

@@ -128,7 +128,8 @@ TEST(PrintPagesTest, ABottomOfExactlyEightPointEightDoesNotEndThePage) {
     ASSERT_EQ(PrintPages(page, QStringLiteral("a\r\nb\r\nc"), QStringLiteral("H"), false, false),
               PrintResult::Printed);
     for (const PrintedText& p : page.printed) {
-      if (p.text == "b") EXPECT_EQ(p.page, c.pageOfB);
+      if (p.text != "b") continue;
+      EXPECT_EQ(p.page, c.pageOfB);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "manual/frmManual.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -154,8 +156,6 @@ void frmManual::BuildMenu() {
       continue;
     }
     QAction* action = menuHelpMenu->addAction(CaptionOf(i));
-    const std::int16_t n = NumberOf(i);
-    action->setCheckable(n != 0 && n != kAboutBox && n != kMailLink && n != kWebLink);
     connect(action, &QAction::triggered, this, [this, i] { menuHelpTopic_Click(i); });
     menuHelpTopic[i] = action;
   }
@@ -175,8 +175,24 @@ void frmManual::paintEvent(QPaintEvent*) {
 }
 
 void frmManual::showEvent(QShowEvent* event) {
+  if (!Activated) PlaceOnScreen();
   QWidget::showEvent(event);
   Form_Activate();
+}
+
+void frmManual::PlaceOnScreen() {
+  // Over the middle of the window that opened it, kept on the screen.
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* shown = owner && owner->screen() ? owner->screen() : screen();
+  const QRect area = shown ? shown->availableGeometry() : QRect();
+  const QRect around = owner ? owner->frameGeometry() : area;
+  QRect placed(QPoint(0, 0), frameGeometry().size());
+  placed.moveCenter(around.center());
+  if (area.isValid()) {
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+  }
+  move(placed.topLeft());
 }
 
 void frmManual::Form_Activate() {
@@ -212,9 +228,13 @@ void frmManual::menuHelpTopic_Click(int item) {
     labelHelpTopic->setText(CaptionOf(item));
     txtManual->setPlainText(LoadResString(n));
   }
-  // The menu toggles a checkable item as it is chosen; the marks follow CurrentTopic alone.
-  for (int i = 1; i <= kItems; ++i)
-    if (menuHelpTopic[i]->isCheckable()) menuHelpTopic[i]->setChecked(i == CurrentTopic);
+  // One check mark, on the topic shown. Only that item is checkable, so the others show no
+  // empty box; the menu may have toggled the item chosen, so every mark is set again.
+  for (int i = 1; i <= kItems; ++i) {
+    if (menuHelpTopic[i]->isSeparator()) continue;
+    menuHelpTopic[i]->setCheckable(i == CurrentTopic);
+    menuHelpTopic[i]->setChecked(i == CurrentTopic);
+  }
 }
 
 void frmManual::cmdPrintHelp_Click() {

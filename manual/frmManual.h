@@ -56,6 +56,7 @@ class frmManual : public QWidget {
  private:
   void Form_Load();
   void Form_Activate();
+  void PlaceOnScreen();
   void BuildMenu();
   void PrintOn(PageSurface& surface, bool toFile, const QString& where);
 

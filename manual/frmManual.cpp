@@ -20,6 +20,7 @@
 #include "common/StringTable.h"
 #include "common/Twips.h"
 #include "common/Version.h"
+#include "common/VersionInfo.h"
 #include "game/GameLayout.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"

@@ -5,6 +5,7 @@
 #include "ManualFixture.h"
 #include "common/StringTable.h"
 #include "common/Version.h"
+#include "common/VersionInfo.h"
 #include "shell/Settings.h"
 
 namespace {

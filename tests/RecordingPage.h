@@ -83,13 +83,16 @@ class RecordingPage : public PageSurface {
 class RecordingPrintService : public PrintService {
  public:
   bool hasPrinter = true;
+  bool printerStarts = true;
   std::shared_ptr<RecordingPage> last;
   QStringList pdfPaths;
   bool pdfEndSucceeds = true;
 
   std::unique_ptr<PageSurface> DefaultPrinter() override {
     if (!hasPrinter) return nullptr;
-    return Hand(std::make_unique<RecordingPage>());
+    auto page = std::make_unique<RecordingPage>();
+    page->beginSucceeds = printerStarts;
+    return Hand(std::move(page));
   }
   std::unique_ptr<PageSurface> PdfFile(const QString& path) override {
     pdfPaths << path;

@@ -148,6 +148,18 @@ TEST_F(ManualTest, PrintsTheTopicStillShownAfterTheAboutBoxWithItsUnderlinedHead
   EXPECT_EQ(fakes.prompter.messages.size(), 1) << "only the about box";
 }
 
+TEST_F(ManualTest, APrinterThatWillNotStartIsReportedAndTheWindowIsBack) {
+  printing.printerStarts = false;
+  frmManual* w = Open(1);
+  Click(w->cmdPrintHelp);
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Critical);
+  EXPECT_EQ(fakes.prompter.messages[0].request.text, "The topic could not be printed. Please check your printer.");
+  EXPECT_TRUE(printing.last->printed.isEmpty());
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ManualTest, WithoutAPrinterItOffersAPdfAndReportsAFileItCouldNotWrite) {
   printing.hasPrinter = false;
   const struct {

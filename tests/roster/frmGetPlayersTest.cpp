@@ -283,6 +283,8 @@ TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
     EXPECT_TRUE(manual->isWindow());
     EXPECT_EQ(manual->labelHelpTopic->text(), "Getting the Players' Names");
     EXPECT_EQ(QApplication::activeModalWidget(), manual);
+    EXPECT_LE((manual->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 2)
+        << "opens over the middle of the list";
     QTest::keyClick(manual->txtManual, Qt::Key_Escape);
     ProcessEvents();
     EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);

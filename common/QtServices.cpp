@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFont>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -105,6 +106,13 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   return text;
 }
 
+std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const SaveFileRequest& request) {
+  const KeyboardBack keyboardBack(parent);
+  const QString path = QFileDialog::getSaveFileName(parent, request.title, request.suggestedPath, request.filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 QtSoundPlayer::QtSoundPlayer() : owner_(std::make_unique<QObject>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
@@ -138,7 +146,7 @@ bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing}; }
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Varnholt"));

@@ -22,9 +22,13 @@ class ScriptedPrompter : public Prompter {
   std::deque<std::optional<QString>> inputs;
   QList<RecordedMessage> messages;
   QList<InputRequest> inputRequests;
+  // Paths a save-file dialog answers with, in order; none scripted cancels it.
+  std::deque<std::optional<QString>> savePaths;
+  QList<SaveFileRequest> saveRequests;
 
   PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
   std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
+  std::optional<QString> SaveFile(QWidget* parent, const SaveFileRequest& request) override;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QUrlQuery>
@@ -6,6 +8,7 @@
 #include <QSpontaneKeyEvent>
 
 #include "GetPlayersFixture.h"
+#include "manual/frmManual.h"
 
 using basVarnholt::session;
 
@@ -260,19 +263,34 @@ TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
   }
 }
 
-TEST_F(GetPlayersTest, HelpKeepsTheManualTopicAndDoesNothingWithoutAManual) {
+TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
-  session().ManualTopic = 1;
-  QTest::keyClick(w->grid, Qt::Key_F1);
-  ProcessEvents();
-  EXPECT_EQ(session().ManualTopic, 3);
-  if (WindowRegistry::IsRegistered("frmManual")) {
-    EXPECT_NE(WindowRegistry::Find("frmManual"), nullptr);
-  } else {
-    EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "F1" : "Help button");
+    session().ManualTopic = 1;
+    if (byKey) {
+      QTest::keyClick(w->grid, Qt::Key_F1);
+      ProcessEvents();
+    } else {
+      Click(w->cmdHelp);
+    }
+    EXPECT_EQ(session().ManualTopic, 3);
+    auto* manual = WindowRegistry::Find<frmManual>("frmManual");
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_TRUE(manual->isModal());
+    EXPECT_TRUE(manual->isWindow());
+    EXPECT_EQ(manual->labelHelpTopic->text(), "Getting the Players' Names");
+    EXPECT_EQ(QApplication::activeModalWidget(), manual);
+    EXPECT_LE((manual->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 2)
+        << "opens over the middle of the list";
+    QTest::keyClick(manual->txtManual, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
+    EXPECT_TRUE(IsOpen());
   }
-  EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 }
 
 TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {

@@ -362,3 +362,46 @@ TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaits
   ProcessEvents();
   EXPECT_FALSE(alive);
 }
+
+TEST_F(GetPlayersTest, EnterActsOnTheFocusedControlOnly) {
+  struct Case {
+    const char* fault;
+    std::vector<PlayerRecord> players;
+    const char* focus;  // object name of the focused control
+    int inputsAsked;
+    QString slot1;
+    QStringList messages;
+  };
+  const std::vector<PlayerRecord> two = {Rec("Ace", 12, 8, 812, 1), Rec("Bert", 10, 5, 640, 2)};
+  const Case cases[] = {
+      {"Enter on Add with an empty list opens the Add dialog", {}, "cmdAdd", 1, "", {"Empty Player List"}},
+      {"Enter on Add with players opens the Add dialog and chooses nobody", two, "cmdAdd", 1, "", {}},
+      {"Enter on Change asks for the current player's new name", two, "cmdModify", 1, "", {}},
+      {"Enter on Quit asks to quit and chooses nobody", two, "cmdQuit", 0, "", {"Confirm"}},
+      {"Enter on the grid chooses the current player", two, "grid", 0, "Ace", {}},
+      {"Enter on the check box chooses the current player", two, "chkComputer", 0, "Ace", {}},
+      {"Enter with an empty list does nothing", {}, "chkComputer", 0, "", {"Empty Player List"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    WindowRegistry::CloseAll();
+    ProcessEvents();
+    WritePlayers(c.players);
+    fakes.prompter.answers = {PromptAnswer::Ok, PromptAnswer::No};
+    frmGetPlayers* w = Open();
+    ASSERT_NE(w, nullptr);
+    if (!c.players.empty()) fakes.prompter.answers = {PromptAnswer::No};
+    auto* target = w->findChild<QWidget*>(c.focus);
+    ASSERT_NE(target, nullptr);
+    target->setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(fakes.prompter.inputRequests.size(), c.inputsAsked);
+    EXPECT_EQ(w->labelPlayerName[1]->text(), c.slot1);
+    EXPECT_EQ(MessageTitles(), c.messages);
+    fakes.prompter.inputRequests.clear();
+    fakes.prompter.messages.clear();
+  }
+}

@@ -376,7 +376,7 @@ void ZorButton::LayoutCaption() {
   look_.PressedCaptionRect = g.PressedCaptionRect;
   if (pictureNormal_.IsNull() && pictureOver_.IsNull()) return;
   const auto place = zor::PlacePicture(props_.PicturePosition, W, H, pw, ph, look_.CaptionRect,
-                                       props_.Caption.trimmed().isEmpty(), {look_.PictureX, look_.PictureY});
+                                       zor::BlankForPicture(props_.Caption.toStdU32String()), {look_.PictureX, look_.PictureY});
   look_.PictureX = place.x;
   look_.PictureY = place.y;
 }

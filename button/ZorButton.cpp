@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "button/AccessLetters.h"
 #include "button/ImageCanvas.h"
 #include "button/IniSettingsBag.h"
 #include "button/KeyCodes.h"
@@ -322,6 +323,7 @@ void ZorButton::SetAccessKey() {
   if (accessKey_ == 0) return;
   const QString letter = QString::fromUcs4(&accessKey_, 1).toUpper();
   access_ = WindowKey(this, QKeySequence(QStringLiteral("Alt+") + letter), &ZorButton::PressFromKeyboard);
+  AccessLetters::Watch(window());
 }
 
 // ---- geometry and painting -------------------------------------------------------------
@@ -511,6 +513,8 @@ void ZorButton::moveEvent(QMoveEvent*) {
 }
 
 void ZorButton::showEvent(QShowEvent*) {
+  // By now the button is in the window it is shown in, wherever it was built.
+  if (accessKey_ != 0) AccessLetters::Watch(window());
   if (props_.ButtonType == zor::kTransparent) CaptureBackground();
   canDraw_ = true;
   SetColors();

@@ -115,6 +115,8 @@ class ZorButton : public QWidget {
   bool HasFocus() const { return look_.HasFocus; }
   bool OverTimerOn() const { return overTimerOn_; }
   char32_t AccessKey() const { return accessKey_; }
+  // Enter, Esc or the access key: a click, as long as the button can be seen and used.
+  void PressFromKeyboard();
   // Device pixels per button pixel; 0 follows the screen.
   void SetPixelRatio(qreal ratio);
 
@@ -169,8 +171,6 @@ class ZorButton : public QWidget {
   void CaptureBackground();
   void DrawButton(int state, bool force);
   void ClickHandling();
-  // Enter, Esc or the access key: a click, as long as the button can be seen and used.
-  void PressFromKeyboard();
   void PressHandling(qint16 button, qint16 shift, float x, float y);
   void PointerMoved(qint16 button, qint16 shift, QPointF local, QPointF global);
   void LeaveCheck(bool pointerOver);

@@ -37,6 +37,10 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
 
 QtMessageHandler g_previousHandler = nullptr;
 
+// An empty title would be replaced by the program's name on the title bar; one space shows as
+// the empty title that was asked for.
+QString ShownTitle(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
+
 bool IsAudioComplaint(const QString& message) {
   return message.contains(QLatin1String("No audio device detected")) ||
          message.contains(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context_connect"));
@@ -75,7 +79,7 @@ class KeyboardBack {
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+  QMessageBox box(IconFor(request.icon), ShownTitle(request.title), request.text, QMessageBox::NoButton, parent);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -100,7 +104,7 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   const KeyboardBack keyboardBack(parent);
   bool ok = false;
   const QString text =
-      QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
+      QInputDialog::getText(parent, ShownTitle(request.title), request.prompt, QLineEdit::Normal, request.defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

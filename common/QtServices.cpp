@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <chrono>
 
+#include "button/ZorButtonAccessible.h"
+
 namespace {
 
 QMessageBox::Icon IconFor(PromptIcon icon) {
@@ -150,4 +152,5 @@ void SetUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   g_previousHandler = qInstallMessageHandler(FilterMessages);
+  ZorButtonAccessible::Install();
 }

@@ -320,8 +320,10 @@ void frmGetPlayers::ResetGrid() {
   grid->clear();
   grid->setRowCount(0);
   const std::vector<PlayerGrid::Column> columns = PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
-  grid->setColumnCount(static_cast<int>(columns.size()));
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+  // The record column is known from the row itself (row r is record r); kept out of the grid,
+  // it is neither shown nor read out by a screen reader.
+  grid->setColumnCount(PlayerGrid::kRecordColumn);
+  for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
     auto* heading = new QTableWidgetItem(columns[c].heading);
     heading->setData(Qt::TextAlignmentRole, int(AlignmentOf(columns[c].align)) | Qt::TextWordWrap);
     grid->setHorizontalHeaderItem(c, heading);
@@ -370,13 +372,13 @@ void frmGetPlayers::UpdateGrid() {
     grid->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < grid->rowCount(); ++r) {
       const auto cells = PlayerGrid::RowCells(rows_[r], r + 1);
-      for (int c = 0; c < PlayerGrid::kColumns; ++c) {
+      for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         item->setTextAlignment(AlignmentOf(columns[c].align));
         grid->setItem(r, c, item);
       }
     }
-    // The record column goes just out of view and the name column takes up the rest.
+    // The name column takes up the width the other columns leave.
     const int frameWidth = grid->frameWidth();
     const int inside = grid->height() - 2 * frameWidth - grid->horizontalHeader()->height();
     const bool scrolls = grid->rowCount() * Twips(kRowHeight) > inside;

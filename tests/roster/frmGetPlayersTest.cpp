@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -28,26 +29,26 @@ TEST_F(GetPlayersTest, OpensWithItsDesignAndTheGridOfThePlayerFile) {
   EXPECT_EQ(session().ManualTopic, 3);
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 
-  const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking",
-                              "Rec#Holder"};
-  const int widths[] = {0, 80, 60, 60, 33};
-  for (int c = 0; c < 5; ++c) {
+  const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking"};
+  const int widths[] = {0, 80, 60, 60};
+  ASSERT_EQ(w->grid->columnCount(), 4);
+  for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(w->grid->horizontalHeaderItem(c)->text(), headings[c]);
     if (c > 0) {
       EXPECT_EQ(w->grid->columnWidth(c), widths[c]) << c;
     }
   }
   EXPECT_EQ(w->grid->horizontalHeader()->height(), 37);
-  // The record column lies just beyond the right edge; the name column fills the rest.
+  // The name column fills what the others leave; widened a pixel at a time, the last column
+  // ends exactly at the edge.
   const int view = w->grid->viewport()->width();
-  // Widened a pixel at a time, it starts exactly at the edge.
-  EXPECT_EQ(w->grid->columnViewportPosition(4), view);
+  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), view);
   EXPECT_GT(w->grid->columnWidth(0), 160);
 
   ASSERT_EQ(w->grid->rowCount(), 4);
-  const QStringList dora = {"Dora", "0/0", "", "", "4"};
-  const QStringList ace = {"Ace", "12/8", "812", "1", "1"};
-  for (int c = 0; c < 5; ++c) {
+  const QStringList dora = {"Dora", "0/0", "", ""};
+  const QStringList ace = {"Ace", "12/8", "812", "1"};
+  for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(w->grid->item(0, c)->text(), ace[c]);
     EXPECT_EQ(w->grid->item(3, c)->text(), dora[c]);
   }
@@ -333,7 +334,7 @@ TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
   EXPECT_FALSE(w->cmdAdd->isEnabled());
   EXPECT_TRUE(w->cmdDelete->isEnabled());
   EXPECT_TRUE(w->grid->verticalScrollBar()->isVisible());
-  EXPECT_EQ(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
+  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), w->grid->viewport()->width());
 }
 
 TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {
@@ -404,4 +405,20 @@ TEST_F(GetPlayersTest, EnterActsOnTheFocusedControlOnly) {
     fakes.prompter.inputRequests.clear();
     fakes.prompter.messages.clear();
   }
+}
+
+
+// A screen reader reads the grid as the player sees it: the record numbers are not in it.
+TEST_F(GetPlayersTest, TheGridTellsAssistiveTechnologyOnlyWhatItShows) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->tableInterface(), nullptr);
+  EXPECT_EQ(a->tableInterface()->columnCount(), 4);
+  EXPECT_EQ(a->tableInterface()->rowCount(), 4);
+  QStringList texts;
+  for (int i = 0; i < a->childCount(); ++i) texts << a->child(i)->text(QAccessible::Name);
+  EXPECT_FALSE(texts.contains("Rec#Holder"));
+  EXPECT_TRUE(texts.contains("Dora"));
 }

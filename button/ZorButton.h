@@ -179,7 +179,6 @@ class ZorButton : public QWidget {
   void SyncLook();
   qreal Scale() const;
   zor::Rect Measure(const zor::Rect& within) const;
-  QString DisplayCaption() const { return props_.Caption; }
 
   // The 22 stored values; the pictures below are the images their sources name.
   zor::ButtonProperties props_;

@@ -280,9 +280,10 @@ bool ZorButton::LoadLayout(const QString& window, const QString& button) {
 
 namespace {
 
-QShortcut* WindowKey(ZorButton* owner, const QKeySequence& key, void (ZorButton::*press)()) {
+// A key of the button's window that presses the button.
+QShortcut* WindowKey(ZorButton* owner, const QKeySequence& key) {
   auto* shortcut = new QShortcut(key, owner, nullptr, nullptr, Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, owner, press);
+  QObject::connect(shortcut, &QShortcut::activated, owner, &ZorButton::PressFromKeyboard);
   return shortcut;
 }
 
@@ -294,9 +295,9 @@ void ZorButton::SetDefault(bool isDefault) {
   if (isDefault) {
     for (ZorButton* other : window()->findChildren<ZorButton*>())
       if (other != this && other->IsDefault()) other->SetDefault(false);
-    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return), &ZorButton::PressFromKeyboard),
-                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), &ZorButton::PressFromKeyboard),
-                    WindowKey(this, QKeyCombination(Qt::Key_Enter), &ZorButton::PressFromKeyboard)};
+    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return)),
+                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)),
+                    WindowKey(this, QKeyCombination(Qt::Key_Enter))};
   }
   DrawButton(lastState_, true);
 }
@@ -307,7 +308,7 @@ void ZorButton::SetCancel(bool isCancel) {
   if (!isCancel) return;
   for (ZorButton* other : window()->findChildren<ZorButton*>())
     if (other != this && other->IsCancel()) other->SetCancel(false);
-  cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape), &ZorButton::PressFromKeyboard);
+  cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape));
 }
 
 void ZorButton::PressFromKeyboard() {
@@ -322,7 +323,7 @@ void ZorButton::SetAccessKey() {
   accessKey_ = zor::AccessKeyFor(props_.Caption.toStdU32String());
   if (accessKey_ == 0) return;
   const QString letter = QString::fromUcs4(&accessKey_, 1).toUpper();
-  access_ = WindowKey(this, QKeySequence(QStringLiteral("Alt+") + letter), &ZorButton::PressFromKeyboard);
+  access_ = WindowKey(this, QKeySequence(QStringLiteral("Alt+") + letter));
   AccessLetters::Watch(window());
 }
 

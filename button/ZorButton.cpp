@@ -430,16 +430,9 @@ void ZorButton::CaptureBackground() {
 }
 
 void ZorButton::SyncLook() {
-  look_.ButtonType = props_.ButtonType;
-  look_.Enabled = props_.Enabled;
+  look_.props = props_;
   look_.MouseIsOver = mouseIsOver_;
   look_.IsDefault = IsDefault();
-  look_.ShowFocusRect = props_.ShowFocusRect;
-  look_.SoftBevel = props_.SoftBevel;
-  look_.UseMaskColor = props_.UseMaskColor;
-  look_.UseGreyscale = props_.UseGreyscale;
-  look_.SpecialEffect = props_.SpecialEffect;
-  look_.PicturePosition = props_.PicturePosition;
   look_.HasPictureNormal = !pictureNormal_.IsNull();
   look_.HasPictureOver = !pictureOver_.IsNull();
 }

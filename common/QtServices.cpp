@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <chrono>
 
+#include "button/ZorButtonAccessible.h"
+
 namespace {
 
 QMessageBox::Icon IconFor(PromptIcon icon) {
@@ -37,6 +39,10 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
 }
 
 QtMessageHandler g_previousHandler = nullptr;
+
+// An empty title would be replaced by the program's name on the title bar; one space shows as
+// the empty title that was asked for.
+QString ShownTitle(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
 
 bool IsAudioComplaint(const QString& message) {
   return message.contains(QLatin1String("No audio device detected")) ||
@@ -76,7 +82,7 @@ class KeyboardBack {
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+  QMessageBox box(IconFor(request.icon), ShownTitle(request.title), request.text, QMessageBox::NoButton, parent);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -101,7 +107,7 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   const KeyboardBack keyboardBack(parent);
   bool ok = false;
   const QString text =
-      QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
+      QInputDialog::getText(parent, ShownTitle(request.title), request.prompt, QLineEdit::Normal, request.defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
@@ -154,4 +160,5 @@ void SetUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   g_previousHandler = qInstallMessageHandler(FilterMessages);
+  ZorButtonAccessible::Install();
 }

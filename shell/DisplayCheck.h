@@ -1,0 +1,12 @@
+#pragma once
+// Whether a window can be opened at all. Without a display Qt's window-system plugin aborts
+// the program with a core dump; this lets it say so in one line instead.
+
+#include <QString>
+
+namespace DisplayCheck {
+
+// Empty when the platform Qt would pick can open windows; otherwise why not, in one line.
+QString MissingDisplay();
+
+}  // namespace DisplayCheck

@@ -88,7 +88,9 @@ QWidget* CurrentWindow() {
 void RaiseCurrentWindow() {
   QWidget* w = CurrentWindow();
   if (!w) return;
-  if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  // A message box over a minimized window brings that window back with it.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->isMinimized()) top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();

@@ -19,7 +19,7 @@ void StopListening();
 bool AskToRaise();
 
 // The window a request brings forward: an open modal window, else the active one, else the
-// top-level window shown last. nullptr when none is visible.
+// last visible top-level window. nullptr when none is visible.
 QWidget* CurrentWindow();
 void RaiseCurrentWindow();
 

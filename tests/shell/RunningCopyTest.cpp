@@ -72,9 +72,11 @@ TEST_F(RunningCopyTest, AnOpenModalWindowIsTheOneBroughtForward) {
   modal.show();
   ProcessEvents();
   EXPECT_EQ(RunningCopy::CurrentWindow(), &modal);
+  PutAway(first);
   PutAway(&modal);
   EXPECT_TRUE(RunningCopy::AskToRaise());
   EXPECT_TRUE(BroughtBack(&modal));
+  EXPECT_FALSE(first->isMinimized()) << "the window under the modal one comes back with it";
 }
 
 TEST_F(RunningCopyTest, OnlyTheRaiseRequestIsObeyedAndASocketLeftByADeadCopyIsReplaced) {

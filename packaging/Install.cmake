@@ -14,8 +14,12 @@ foreach(size 16 22 24 32 48 64 128 256)
     RENAME ${VARNHOLT_APP_ID}.png)
 endforeach()
 
-install(FILES packaging/varnholt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian ships man pages compressed, without a time stamp in the header.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/varnholt.6)
+execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/packaging/varnholt.6
+  OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/varnholt.6.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/varnholt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
@@ -24,7 +28,7 @@ set(CPACK_PACKAGE_VENDOR "The Varnholt developers")
 set(CPACK_PACKAGE_CONTACT "The Varnholt developers <varnholt@varnholt.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "night-time artillery duel for one or two players")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Two guns stand on a generated battlefield under a starry night sky; turn by turn the\n players set muzzle speed and elevation and fire shells that fly under gravity and wind.\n The second seat can be taken by a computer opponent.")
+  "Two guns stand on a generated battlefield under a starry night sky; turn by turn the\nplayers set muzzle speed and elevation and fire shells that fly under gravity and wind.\nThe second seat can be taken by a computer opponent.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -28,8 +28,8 @@ for lib in libqt6widgets6 libqt6multimedia6 libqt6network6 libc6 libstdc++6; do
 done
 
 for f in usr/bin/varnholt "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-         "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/varnholt.6 \
-         usr/share/doc/varnholt/LICENSE usr/share/doc/varnholt/README.md; do
+         "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/varnholt.6.gz \
+         usr/share/doc/varnholt/copyright usr/share/doc/varnholt/README.md; do
   [ -s "$tmp/root/$f" ] || fail "missing /$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -45,7 +45,7 @@ desktop-file-validate "$tmp/root/usr/share/applications/$id.desktop" || fail "de
 echo "appstreamcli validate --no-net:"
 appstreamcli validate --no-net --explain "$tmp/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 if command -v man >/dev/null; then
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man6/varnholt.6" >"$tmp/man.txt" 2>"$tmp/man.err" || true
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man6/varnholt.6.gz" >"$tmp/man.txt" 2>"$tmp/man.err" || true
   if [ -s "$tmp/man.err" ]; then cat "$tmp/man.err" >&2; fail "the man page has mistakes"; fi
   grep -q "^SYNOPSIS" "$tmp/man.txt" || fail "the man page has no synopsis"
 fi

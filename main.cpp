@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     std::fputs(options.text.toLocal8Bit().constData(), out);
     return CommandLine::ExitStatus(options.action);
   }
-  if (const QString missing = DisplayCheck::MissingDisplay(); !missing.isEmpty()) {
+  if (const QString missing = DisplayCheck::MissingDisplay(options.platform, options.display); !missing.isEmpty()) {
     std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
     return 1;
   }

@@ -41,6 +41,15 @@ Options Parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions(known);
+  // The toolkit's own options are left in argv for the application object to take.
+  for (const char* name : {"platform", "display", "style", "stylesheet", "platformtheme", "qwindowgeometry", "geometry"}) {
+    QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    qt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qt);
+  }
+  QCommandLineOption reverse(QStringLiteral("reverse"));
+  reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(reverse);
 
   const QString program = arguments.isEmpty() ? QStringLiteral("varnholt") : arguments.first().section('/', -1);
   const QString usage = UsageText(program, known);
@@ -64,6 +73,8 @@ Options Parse(const QStringList& arguments) {
     result.text = QStringLiteral("Varnholt %1\n").arg(QString::fromLatin1(Version::kString));
     return result;
   }
+  result.platform = parser.value(QStringLiteral("platform"));
+  result.display = parser.value(QStringLiteral("display"));
   if (parser.isSet(QStringLiteral("data-dir"))) {
     result.dataDir = parser.value(QStringLiteral("data-dir"));
     if (result.dataDir.isEmpty()) return refuse(QStringLiteral("--data-dir needs a folder."));

@@ -16,6 +16,8 @@ struct Options {
   QString dataDir;                    // empty: the usual place
   std::optional<std::uint64_t> seed;  // empty: a fresh seed from the clock
   QString text;                       // what to print for every action but Run
+  // Qt's own -platform and -display, which the application object reads from argv itself.
+  QString platform, display;
 };
 
 // `arguments` starts with the program's own name, as argv does.

@@ -7,6 +7,7 @@
 namespace DisplayCheck {
 
 // Empty when the platform Qt would pick can open windows; otherwise why not, in one line.
-QString MissingDisplay();
+// `platform` and `display` are Qt's -platform and -display options when they were given.
+QString MissingDisplay(const QString& platform = QString(), const QString& display = QString());
 
 }  // namespace DisplayCheck

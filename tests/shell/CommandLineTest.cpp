@@ -38,6 +38,9 @@ TEST(CommandLine, EachOptionIsAnsweredWithoutADisplay) {
       // Options that run the game are accepted and then meet the missing display.
       {{}, 1, "", "Varnholt needs a graphical desktop, and no display is set (DISPLAY is empty).\n"},
       {{"--seed", "42", "--data-dir", "/nonexistent/x"}, 1, "", "Varnholt needs a graphical desktop"},
+      // Qt's own options pass through to it.
+      {{"-display", ":9999"}, 1, "", "Varnholt needs a graphical desktop, and the display \":9999\" could not be opened.\n"},
+      {{"-platform", "offscreen", "--version"}, 0, version, ""},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunProgram(c.args);
@@ -93,8 +96,8 @@ TEST(CommandLine, ValuesOfSeedAndDataDir) {
   }
 }
 
-// With a display (here Qt's offscreen one) the game starts and makes its data folder where
-// --data-dir says; the environment variable is the fallback.
+// With a display (here Qt's offscreen one, by its variable or its own option) the game starts
+// and makes its data folder where --data-dir says; the environment variable is the fallback.
 TEST(CommandLine, DataDirPutsThePlayerFileWhereItSays) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
@@ -103,14 +106,15 @@ TEST(CommandLine, DataDirPutsThePlayerFileWhereItSays) {
   for (const bool fromOption : {true, false}) {
     const QString dir = root.path() + (fromOption ? "/portable/data" : "/from-env");
     QProcessEnvironment env = WithoutDisplay();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (fromOption) env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
     env.insert("XDG_DATA_HOME", root.path() + "/xdg-data");
     env.insert("XDG_CONFIG_HOME", root.path() + "/config");
     env.insert("VARNHOLT_DATA_DIR", fromOption ? root.path() + "/ignored" : dir);
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARNHOLT_PROGRAM), fromOption ? QStringList{"--data-dir", dir} : QStringList{});
+    p.start(QStringLiteral(VARNHOLT_PROGRAM),
+            fromOption ? QStringList{"--data-dir", dir} : QStringList{"-platform", "offscreen"});
     ASSERT_TRUE(p.waitForStarted());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir).isDir(); }, 30000)) << dir.toStdString();
     EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();

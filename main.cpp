@@ -17,12 +17,14 @@ int main(int argc, char* argv[]) {
     std::fputs(options.text.toLocal8Bit().constData(), out);
     return CommandLine::ExitStatus(options.action);
   }
-  if (const QString missing = DisplayCheck::MissingDisplay(options.platform, options.display); !missing.isEmpty()) {
-    std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+  DisplayCheck::Probe display(options.platform, options.display);
+  if (!display.Missing().isEmpty()) {
+    std::fprintf(stderr, "%s\n", display.Missing().toLocal8Bit().constData());
     return 1;
   }
 
   QApplication app(argc, argv);
+  display.Release();
   SetUpApplication();
   DataFolder::Use(DataFolder::Resolve(options.dataDir));
   ProductionServices production;

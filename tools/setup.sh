@@ -7,9 +7,9 @@
 set -euo pipefail
 core=(
   build-essential cmake file qt6-base-dev qt6-multimedia-dev libxcb1-dev
-  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream
+  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
 )
-extras=(sox espeak-ng imagemagick xvfb xauth openbox x11-utils)
+extras=(sox espeak-ng imagemagick xauth openbox x11-utils)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   extras) packages=("${extras[@]}") ;;

@@ -125,4 +125,35 @@ TEST(CommandLine, DataDirPutsThePlayerFileWhereItSays) {
   }
 }
 
+// The real thing on a bare X server (no window manager, no other client, which is where the
+// display check's own connection could matter): the game passes the check and keeps running.
+TEST(CommandLine, TheGameStartsOnABareXServer) {
+  QProcess x;
+  x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  ASSERT_TRUE(x.waitForStarted()) << "Xvfb is part of the set-up";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return x.canReadLine(); }, 20000));
+  const QString display = ':' + QString::fromLatin1(x.readLine()).trimmed();
+
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QDir(root.path()).mkpath("runtime");
+  QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcessEnvironment env = WithoutDisplay();
+  env.insert("DISPLAY", display);
+  env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+  env.insert("XDG_CONFIG_HOME", root.path() + "/config");
+  QProcess game;
+  game.setProcessEnvironment(env);
+  game.start(QStringLiteral(VARNHOLT_PROGRAM), {"--data-dir", root.path() + "/data"});
+  ASSERT_TRUE(game.waitForStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(root.path() + "/data").isDir(); }, 30000))
+      << game.readAllStandardError().toStdString();
+  QTest::qWait(1000);
+  EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+  game.kill();
+  game.waitForFinished();
+  x.terminate();
+  if (!x.waitForFinished(5000)) x.kill();
+}
+
 }  // namespace

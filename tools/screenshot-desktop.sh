@@ -43,9 +43,21 @@ active_name() {
   xprop -id "$id" WM_CLASS _NET_WM_NAME 2>/dev/null | tr '\n' ' '
 }
 
+# Two players, so the Player List opens without its empty-list notice: 29-byte records, the
+# name space-filled to 20 bytes, then four zero 16-bit counts and a zero byte.
+mkdir -p "$work/players"
+for name in Annika Bertil; do printf '%-20s\0\0\0\0\0\0\0\0\0' "$name"; done >"$work/players/Varnholt.Data"
+stacking() {  # window titles from the bottom of the stack to the top
+  local ids
+  ids=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  for id in $ids; do
+    xprop -id "$id" _NET_WM_NAME WM_CLASS 2>/dev/null | sed -n 's/^_NET_WM_NAME.*= "\(.*\)"/\1/p; s/^WM_CLASS.*= "\(xmessage\)".*/\1/p' | head -1
+  done | paste -sd '|'
+}
+
 "$build/varnholt" --data-dir "$work/players" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xwininfo -root -tree | grep -q '"varnholt"' && break; sleep 0.2; done
+for _ in $(seq 100); do xwininfo -root -tree | grep -q '"Varnholt Player List"' && break; sleep 0.2; done
 sleep 2
 import -window root "$out/desktop-window-icon.png"
 echo "first copy up; active window: $(active_name)"
@@ -62,3 +74,4 @@ pids+=("$second")
 sleep 3
 import -window root "$out/desktop-second-copy.png"
 echo "second copy started; active window: $(active_name)"
+echo "stacking, bottom to top: $(stacking)"

@@ -89,6 +89,18 @@ TEST_F(DataFolderTest, StartUpMakesTheFolderAndAdoptsTheOldFileThere) {
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 }
 
+TEST_F(DataFolderTest, TheCopyOfADamagedFileIsKeptBesideItInTheDataFolder) {
+  const QString dir = Here("data");
+  QDir().mkpath(dir);
+  const QByteArray torn = BytesOf({Rec("Ace", 2, 1, 40, 1)}) + "torn";
+  WriteBytes(dir + "/Varnholt.Data", torn);
+  StartIn(dir);
+  ASSERT_TRUE(Support::AddPlayer("Bert"));
+  EXPECT_EQ(FileBytes(dir + "/Varnholt.Data.damaged"), torn);
+  EXPECT_FALSE(QFileInfo::exists(Here("Varnholt.Data.damaged")));
+  EXPECT_EQ(Support::ReadAllPlayers().size(), 2u);
+}
+
 TEST_F(DataFolderTest, AReadOnlyFolderLosesNothingAndEveryMessageNamesTheFullPath) {
   const QString dir = Here("shared");
   QDir().mkpath(dir);

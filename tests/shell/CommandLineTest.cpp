@@ -97,31 +97,41 @@ TEST(CommandLine, ValuesOfSeedAndDataDir) {
 }
 
 // With a display (here Qt's offscreen one, by its variable or its own option) the game starts
-// and makes its data folder where --data-dir says; the environment variable is the fallback.
+// and makes its data folder where --data-dir says, else where VARNHOLT_DATA_DIR says, else
+// in the user's data folder.
 TEST(CommandLine, DataDirPutsThePlayerFileWhereItSays) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  QDir(root.path()).mkpath("runtime");
-  QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  for (const bool fromOption : {true, false}) {
-    const QString dir = root.path() + (fromOption ? "/portable/data" : "/from-env");
+  const QString r = root.path();
+  QDir(r).mkpath("runtime");
+  QFile::setPermissions(r + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const struct { QStringList args; QString variable, expected; } cases[] = {
+      {{"--data-dir", r + "/portable/data"}, r + "/ignored", r + "/portable/data"},
+      {{"-platform", "offscreen"}, r + "/from-env", r + "/from-env"},
+      {{}, QString(), r + "/xdg-data/Varnholt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString());
     QProcessEnvironment env = WithoutDisplay();
-    if (fromOption) env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
-    env.insert("XDG_DATA_HOME", root.path() + "/xdg-data");
-    env.insert("XDG_CONFIG_HOME", root.path() + "/config");
-    env.insert("VARNHOLT_DATA_DIR", fromOption ? root.path() + "/ignored" : dir);
+    if (!c.args.contains("-platform")) env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", r + "/runtime");
+    env.insert("XDG_DATA_HOME", r + "/xdg-data");
+    env.insert("XDG_CONFIG_HOME", r + "/config");
+    if (!c.variable.isNull()) env.insert("VARNHOLT_DATA_DIR", c.variable);
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARNHOLT_PROGRAM),
-            fromOption ? QStringList{"--data-dir", dir} : QStringList{"-platform", "offscreen"});
+    p.start(QStringLiteral(VARNHOLT_PROGRAM), c.args);
     ASSERT_TRUE(p.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir).isDir(); }, 30000)) << dir.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(c.expected).isDir(); }, 30000));
     EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
     p.kill();
     p.waitForFinished();
-    EXPECT_FALSE(QFileInfo::exists(root.path() + "/ignored"));
-    EXPECT_FALSE(QFileInfo::exists(root.path() + "/xdg-data/Varnholt"));
+    QDir top(r);
+    QStringList made = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    made.removeAll("runtime");
+    made.removeAll("config");
+    EXPECT_EQ(made, QStringList{c.expected.mid(r.size() + 1).section('/', 0, 0)}) << "no other data folder was made";
+    for (const QString& d : made) QDir(r + "/" + d).removeRecursively();
   }
 }
 

@@ -48,12 +48,6 @@ QString InstanceLockPath() {
   return dir + QStringLiteral("/Varnholt.lock");
 }
 
-QString FirstWindowName() {
-  for (const char* name : {"frmTitlePage", "frmGetPlayers", "frmPlayGame"})
-    if (WindowRegistry::IsRegistered(name)) return QString::fromLatin1(name);
-  return QString();
-}
-
 std::unique_ptr<QLockFile> Main() {
   auto lock = std::make_unique<QLockFile>(InstanceLockPath());
   // Only a lock whose process is gone counts as stale, however long the first copy has run.
@@ -87,7 +81,7 @@ std::unique_ptr<QLockFile> Main() {
 
   PreparePrinter();
 
-  WindowRegistry::Show(FirstWindowName());
+  WindowRegistry::Show(QStringLiteral("frmTitlePage"));
   return lock;
 }
 

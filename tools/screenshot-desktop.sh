@@ -43,7 +43,7 @@ active_name() {
   xprop -id "$id" WM_CLASS _NET_WM_NAME 2>/dev/null | tr '\n' ' '
 }
 
-# Two players, so the Player List opens without its empty-list notice: 29-byte records, the
+# Two players, so a Player List opened later comes without its empty-list notice: 29-byte records, the
 # name space-filled to 20 bytes, then four zero 16-bit counts and a zero byte.
 mkdir -p "$work/players"
 for name in Annika Bertil; do printf '%-20s\0\0\0\0\0\0\0\0\0' "$name"; done >"$work/players/Varnholt.Data"
@@ -57,7 +57,7 @@ stacking() {  # window titles from the bottom of the stack to the top
 
 "$build/varnholt" --data-dir "$work/players" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xwininfo -root -tree | grep -q '"Varnholt Player List"' && break; sleep 0.2; done
+for _ in $(seq 100); do xwininfo -root -tree | grep -q '("varnholt" "Varnholt")' && break; sleep 0.2; done
 sleep 2
 import -window root "$out/desktop-window-icon.png"
 echo "first copy up; active window: $(active_name)"

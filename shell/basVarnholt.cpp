@@ -8,12 +8,19 @@
 #include <QStandardPaths>
 
 #include "common/Services.h"
+#include "shell/DataFolder.h"
+#include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
 
 namespace basVarnholt {
 namespace {
 
 Session g_session;
+
+void Warn(const QString& text) {
+  services().prompter->Message(nullptr, {QString::fromLatin1(kAppTitle), text, PromptIcon::Exclamation,
+                                         PromptButtons::Ok, std::nullopt});
+}
 
 void PreparePrinter() {
   // Printing positions text in inches on its own; here we only make sure that asking the
@@ -27,8 +34,12 @@ Session& session() { return g_session; }
 
 void ResetSession() { g_session = Session{}; }
 
-void AdoptOldDataFile(const QString& oldName, const QString& newName) {
-  if (QFileInfo(oldName).isFile() && !QFileInfo::exists(newName)) QFile::rename(oldName, newName);
+bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* why) {
+  if (!QFileInfo(oldName).isFile() || QFileInfo::exists(newName)) return true;
+  QFile old(oldName);
+  if (old.rename(newName)) return true;
+  if (why) *why = old.errorString();
+  return false;
 }
 
 QString InstanceLockPath() {
@@ -42,6 +53,7 @@ std::unique_ptr<QLockFile> Main() {
   // Only a lock whose process is gone counts as stale, however long the first copy has run.
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) {
+    RunningCopy::AskToRaise();
     services().prompter->Message(
         nullptr, {QStringLiteral("Terminating..."),
                   QString::fromLatin1(kAppTitle) + QStringLiteral(" is already loaded\nand running on your computer!"),
@@ -49,10 +61,23 @@ std::unique_ptr<QLockFile> Main() {
     return nullptr;
   }
 
+  RunningCopy::Listen();
+
   Session& s = session();
-  s.DataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Data");
-  s.OldDataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat");
-  AdoptOldDataFile(s.OldDataFile, s.DataFile);
+  QString why;
+  if (!DataFolder::Ensure(&why))
+    Warn(QStringLiteral("The folder for the Player List could not be created:\n%1\n\n"
+                        "Players cannot be saved until it can.")
+             .arg(why));
+  s.DataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Data"));
+  s.OldDataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat"));
+  if (!AdoptOldDataFile(s.OldDataFile, s.DataFile, &why)) {
+    // Keep showing the players of the old file rather than an empty list.
+    Warn(QStringLiteral("The Player List of an older version\n%1\ncould not be renamed to\n%2:\n%3\n\n"
+                        "It is used under its old name.")
+             .arg(QDir::toNativeSeparators(s.OldDataFile), QDir::toNativeSeparators(s.DataFile), why));
+    s.DataFile = s.OldDataFile;
+  }
 
   PreparePrinter();
 

@@ -58,7 +58,7 @@ frmPlayGame* OpenGame(int screenSize, int speed) {
   Settings::Write("WindSetting", "0");
   Settings::Write("SoundSetting", "0");
   auto* game = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
-  WaitUntil([game] { return game->cmdShoot->isEnabled(); });
+  WaitUntil([game] { return game->findChild<ZorButton*>("cmdShoot")->isEnabled(); });
   return game;
 }
 
@@ -82,9 +82,9 @@ void FlightPacing() {
   for (int speed : {1, 50, 99}) {
     frmPlayGame* game = OpenGame(2, speed);
     const int t = game->Turn();
-    game->SpeedSlider(t)->setValue(300);
-    game->AngleSlider(t)->setValue(75);
-    const game::Shot shot = game::FireShot(game->Battlefield(), t, 300, 75, 0, game->MenLeft(3 - t));
+    game->findChild<QScrollBar*>(QStringLiteral("scrollSpeed%1").arg(t))->setValue(300);
+    game->findChild<QScrollBar*>(QStringLiteral("scrollAngle%1").arg(t))->setValue(75);
+    const game::Shot shot = game::FireShot(game->Play().Field(), t, 300, 75, 0, game->MenLeft(3 - t));
     const auto flags = game::FlagsFor(shot.judgement);
     const int burstWaits = shot.judgement.end == game::ShotEnd::OutOfBounds
                                ? 0
@@ -113,7 +113,7 @@ void FieldDrawing() {
   const char* names[] = {"", "Small", "Normal", "Large"};
   for (int size : {1, 2, 3}) {
     frmPlayGame* game = OpenGame(size, 99);
-    FieldSurface& surface = *game->picGameField;
+    FieldSurface& surface = *game->findChild<FieldSurface*>("picGameField");
     double generate = 0, draw = 0;
     std::int16_t offset = 40;
     for (int i = 0; i < 50; ++i) {
@@ -140,8 +140,8 @@ void IdleCpu() {
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpu = CpuSeconds() - cpu0;
   std::printf("Idle human turn: %.3f s CPU in %.2f s (%.2f %%), meteor timer %s, lightning timer %s\n", cpu, wall,
-              100.0 * cpu / wall, game->timerMeteors.isActive() ? "on" : "off",
-              game->timerLightning.isActive() ? "on" : "off");
+              100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
+              game->findChild<QTimer*>("timerLightning")->isActive() ? "on" : "off");
   CloseGame(game);
 }
 
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   ProductionServices production;
   production.random.Seed(12345);
   SetServices(production.AsServices());

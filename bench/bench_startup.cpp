@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell/WindowRegistry.h"
 #include "common/QtServices.h"
 #include "shell/basVarnholt.h"
 
@@ -43,6 +44,7 @@ long ResidentKiB() {
 int Once(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   ProductionServices production;
   SetServices(production.AsServices());
   double exposedAt = -1;

@@ -58,6 +58,8 @@ class Clock {
   virtual QDateTime Now() const = 0;
   // Seconds field (0..59) of the time of day: the game's cheap chance.
   int Seconds() const { return Now().time().second(); }
+  // How many real milliseconds one of the game's one-second waits lasts; tests shorten it.
+  virtual int SecondMilliseconds() const { return 1000; }
 };
 
 class RandomSource {
@@ -92,4 +94,5 @@ struct Services {
 
 Services& services();
 // Installs the set of services the program (or a test) runs with; the objects must outlive their use.
+// Every service must be given: a missing one is a programming error and aborts.
 void SetServices(const Services& s);

@@ -24,6 +24,7 @@
 #include "roster/PlayerFile.h"
 #include "roster/PlayerGrid.h"
 #include "shell/Settings.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
@@ -211,7 +212,7 @@ void frmGetPlayers::Form_Load() {
     session().FadeEnabled = false;
   }
   if (!fadeAvailable_) {
-    Settings::Write(QStringLiteral("FadeStatus"), QStringLiteral("2"));
+    Settings::WriteFadeUnavailable();
     optFormFade[1]->setEnabled(false);
     optFormFade[2]->setEnabled(false);
     frame[4]->setToolTip(QStringLiteral(" This effect is not available on your operating system "));
@@ -263,7 +264,7 @@ void frmGetPlayers::LoadOptions() {
     if (s.ScreenSize == 3) {
       optScreenSize[2]->setChecked(true);
       optScreenSize_Click(2);
-      Settings::Write(QStringLiteral("ScreenSize"), QStringLiteral("2"));
+      Settings::WriteScreenSize(2);
     }
     optScreenSize[3]->hide();
   }
@@ -280,14 +281,14 @@ void frmGetPlayers::LoadOptions() {
 void frmGetPlayers::optScreenSize_Click(int index) { session().ScreenSize = static_cast<std::int16_t>(index); }
 
 void frmGetPlayers::optRounds_Click(int index) {
-  Settings::Write(QStringLiteral("NumRounds"), QString::number(index));
+  Settings::WriteNumRoundsOption(static_cast<std::int16_t>(index));
   session().NumRounds = static_cast<std::int16_t>(optRounds[index]->text().toInt());
 }
 
 void frmGetPlayers::optFormFade_Click(int) {
   if (!fadeAvailable_) return;
   const bool enabled = optFormFade[1]->isChecked();
-  Settings::Write(QStringLiteral("FadeStatus"), enabled ? QStringLiteral("True") : QStringLiteral("False"));
+  Settings::WriteFadeStatus(enabled);
   session().FadeEnabled = enabled;
 }
 
@@ -433,9 +434,9 @@ void frmGetPlayers::StartSetIfReady() {
   auto& s = session();
   s.PlayerNames[1] = slots_.Slot(1);
   s.PlayerNames[2] = slots_.Slot(2);
-  Settings::Write(QStringLiteral("ScreenSize"), QString::number(s.ScreenSize));
-  if (s.PlayerNames[2] == PlayerSlots::Computer() && WindowRegistry::IsRegistered(QStringLiteral("frmGetSkillLevel"))) {
-    ShowWindowModal(QStringLiteral("frmGetSkillLevel"), [this] { ContinueToGame(); });
+  Settings::WriteScreenSize(s.ScreenSize);
+  if (s.PlayerNames[2] == PlayerSlots::Computer()) {
+    ShowWindowModal(QString::fromLatin1(WindowNames::kGetSkillLevel), [this] { ContinueToGame(); });
     return;
   }
   ContinueToGame();
@@ -443,10 +444,6 @@ void frmGetPlayers::StartSetIfReady() {
 
 void frmGetPlayers::ShowWindowModal(const QString& name, std::function<void()> afterwards) {
   QWidget* w = WindowRegistry::Instance(name);
-  if (!w) {
-    if (afterwards) afterwards();
-    return;
-  }
   w->setParent(this, w->windowFlags() | Qt::Window);
   w->setWindowModality(Qt::WindowModal);
   if (afterwards) connect(w, &QObject::destroyed, this, std::move(afterwards), Qt::QueuedConnection);
@@ -462,7 +459,7 @@ void frmGetPlayers::EndOfFadeOut() {
   leaving_ = true;
   if (markedForGame_) {
     close();
-    if (WindowRegistry::IsRegistered(QStringLiteral("frmPlayGame"))) WindowRegistry::Show(QStringLiteral("frmPlayGame"));
+    WindowRegistry::Show(QString::fromLatin1(WindowNames::kPlayGame));
     return;
   }
   WindowRegistry::CloseAll();

@@ -13,8 +13,6 @@
 namespace basVarnholt {
 namespace {
 
-Session g_session;
-
 void PreparePrinter() {
   // Printing positions text in inches on its own; here we only make sure that asking the
   // print system about its printers works, and any trouble is ignored.
@@ -22,10 +20,6 @@ void PreparePrinter() {
 }
 
 }  // namespace
-
-Session& session() { return g_session; }
-
-void ResetSession() { g_session = Session{}; }
 
 void AdoptOldDataFile(const QString& oldName, const QString& newName) {
   if (QFileInfo(oldName).isFile() && !QFileInfo::exists(newName)) QFile::rename(oldName, newName);

@@ -46,7 +46,9 @@ class RecordingLinkOpener : public LinkOpener {
 class FakeClock : public Clock {
  public:
   QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(12, 0, 30));
+  int secondMs = 1000;
   QDateTime Now() const override { return now; }
+  int SecondMilliseconds() const override { return secondMs; }
   void SetSeconds(int s) { now.setTime(QTime(now.time().hour(), now.time().minute(), s)); }
 };
 

@@ -9,8 +9,10 @@
 #include <cstdlib>
 
 #include "common/QtServices.h"
+#include "shell/WindowRegistry.h"
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Leaks are checked (LeakSanitizer is on by default).
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   const int result = RUN_ALL_TESTS();
   QDir::setCurrent(QDir::tempPath());
   return result;

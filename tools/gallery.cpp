@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "shell/WindowRegistry.h"
 #include "button/ZorButton.h"
 #include "common/QtServices.h"
 
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--live")) return RunLive(app);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   QDir().mkpath(folder);

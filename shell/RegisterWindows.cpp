@@ -1,0 +1,20 @@
+// Every window of the program. A new window adds VARNHOLT_REGISTER_WINDOW(Class) to its source
+// file and its two lines here.
+
+#include "shell/WindowRegistry.h"
+
+void RegisterWindow_frmGetPlayers();
+void RegisterWindow_frmGetSkillLevel();
+void RegisterWindow_frmPlayGame();
+void RegisterWindow_frmSummary();
+
+namespace WindowRegistry {
+
+void RegisterWindows() {
+  RegisterWindow_frmGetPlayers();
+  RegisterWindow_frmGetSkillLevel();
+  RegisterWindow_frmPlayGame();
+  RegisterWindow_frmSummary();
+}
+
+}  // namespace WindowRegistry

@@ -1,0 +1,9 @@
+#pragma once
+// The names windows are registered and reached under.
+
+namespace WindowNames {
+inline constexpr const char* kGetPlayers = "frmGetPlayers";
+inline constexpr const char* kGetSkillLevel = "frmGetSkillLevel";
+inline constexpr const char* kPlayGame = "frmPlayGame";
+inline constexpr const char* kSummary = "frmSummary";
+}  // namespace WindowNames

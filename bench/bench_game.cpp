@@ -24,6 +24,7 @@
 #include "game/Timeline.h"
 #include "game/frmPlayGame.h"
 #include "shell/Settings.h"
+#include "shell/basVarnholt.h"
 #include "shell/WindowRegistry.h"
 
 namespace {

@@ -45,6 +45,12 @@ class SystemClock : public Clock {
   QDateTime Now() const override { return QDateTime::currentDateTime(); }
 };
 
+class QtScreenInfo : public ScreenInfo {
+ public:
+  int ScreenWidth() const override;
+  bool Translucency() const override;
+};
+
 struct ProductionServices {
   ProductionServices();
   Services AsServices();
@@ -54,6 +60,7 @@ struct ProductionServices {
   DesktopLinkOpener links;
   SystemClock clock;
   MersenneRandom random;
+  QtScreenInfo screen;
 };
 
 // Process-wide set-up shared by the program and its benchmarks: names, font substitutes,

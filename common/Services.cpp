@@ -10,7 +10,7 @@ Services g_services;
 Services& services() { return g_services; }
 
 void SetServices(const Services& s) {
-  if (!s.prompter || !s.sound || !s.links || !s.clock || !s.random) {
+  if (!s.prompter || !s.sound || !s.links || !s.clock || !s.random || !s.screen) {
     std::fputs("SetServices: every service must be given\n", stderr);
     std::abort();
   }

@@ -69,6 +69,16 @@ class RandomSource {
   virtual double Next() = 0;
 };
 
+// The screen the windows appear on.
+class ScreenInfo {
+ public:
+  virtual ~ScreenInfo() = default;
+  // Width of the primary screen in pixels.
+  virtual int ScreenWidth() const = 0;
+  // Whether windows can be made translucent (fading needs it).
+  virtual bool Translucency() const = 0;
+};
+
 // Abstract printed page; units are inches from the page's top-left corner.
 class PageSurface {
  public:
@@ -90,6 +100,7 @@ struct Services {
   LinkOpener* links = nullptr;
   Clock* clock = nullptr;
   RandomSource* random = nullptr;
+  ScreenInfo* screen = nullptr;
 };
 
 Services& services();

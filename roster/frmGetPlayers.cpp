@@ -41,8 +41,6 @@ constexpr int kRowHeight = 240;
 constexpr int kMaxPlayers = 999;
 constexpr const char* kLimitNote = "(The entry will be limited to 20 characters)";
 
-std::optional<int> g_screenWidth;
-
 Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
   switch (align) {
     case PlayerGrid::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -57,15 +55,9 @@ PromptAnswer Tell(QWidget* owner, const QString& title, const QString& text, Pro
   return services().prompter->Message(owner, {title, text, icon, PromptButtons::Ok, std::nullopt});
 }
 
-int ScreenWidthPixels() {
-  if (g_screenWidth) return *g_screenWidth;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 1024;
-}
+int ScreenWidthPixels() { return services().screen->ScreenWidth(); }
 
 }  // namespace
-
-void frmGetPlayers::OverrideScreenWidth(std::optional<int> pixels) { g_screenWidth = pixels; }
 
 frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   fader_.SetEndAction([this] { EndOfFadeOut(); });

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 
+#include "common/QtServices.h"
 #include "common/Random.h"
 #include "common/Services.h"
 
@@ -68,11 +69,21 @@ class ScriptedRandom : public RandomSource {
   }
 };
 
+// The real screen unless a test says otherwise.
+class FakeScreenInfo : public QtScreenInfo {
+ public:
+  std::optional<int> width;
+  std::optional<bool> translucency;
+  int ScreenWidth() const override { return width ? *width : QtScreenInfo::ScreenWidth(); }
+  bool Translucency() const override { return translucency ? *translucency : QtScreenInfo::Translucency(); }
+};
+
 struct FakeServices {
   ScriptedPrompter prompter;
   RecordingSoundPlayer sound;
   RecordingLinkOpener links;
   FakeClock clock;
   ScriptedRandom random;
-  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+  FakeScreenInfo screen;
+  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &screen}; }
 };

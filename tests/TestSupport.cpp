@@ -17,7 +17,6 @@ void VarnholtTest::SetUp() {
   basVarnholt::session().DataFile = "Varnholt.Data";
   basVarnholt::session().OldDataFile = "Varnholt.Dat";
   ClearStoredSettings();
-  modFadeInOut::OverrideTranslucency(std::nullopt);
   QDir cwd(QDir::currentPath());
   for (const QString& f : cwd.entryList(QDir::Files | QDir::Hidden)) cwd.remove(f);
   SetServices(fakes.AsServices());
@@ -26,7 +25,6 @@ void VarnholtTest::SetUp() {
 void VarnholtTest::TearDown() {
   WindowRegistry::CloseAll();
   ProcessEvents();
-  modFadeInOut::OverrideTranslucency(std::nullopt);
 }
 
 void VarnholtTest::ProcessEvents(int times) {

@@ -60,7 +60,7 @@ TEST_F(GameWindowTest, TheLastRoundEndsInTheSetSummaryThenTheQuitSequence) {
 }
 
 TEST_F(GameWindowTest, LeavingWithFadingOnTakesTwentySixSteps) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   Open();
   ASSERT_TRUE(WaitForHuman());

@@ -276,7 +276,7 @@ TEST_F(GetPlayersTest, HelpKeepsTheManualTopicAndDoesNothingWithoutAManual) {
 }
 
 TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
@@ -296,7 +296,7 @@ TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
 }
 
 TEST_F(GetPlayersTest, FadingOnButSwitchedOffLeavesTheListOpaqueAndQuitsAtOnce) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   QPointer<frmGetPlayers> alive(w);

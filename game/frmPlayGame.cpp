@@ -8,23 +8,24 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <memory>
 
 #include "button/ZorButton.h"
 #include "common/Players.h"
 #include "common/Standard.h"
 #include "common/Support.h"
+#include "common/Twips.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
+#include "game/InputLock.h"
 #include "game/PlayGameControls.h"
-#include "common/Twips.h"
+#include "game/ShotDrawing.h"
 #include "game/Timeline.h"
 #include "game/Wind.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
-#include "shell/basVarnholt.h"
 #include "shell/WindowRegistry.h"
+#include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmPlayGame);
@@ -34,9 +35,6 @@ using game::Phase;
 
 namespace {
 
-const QColor kShell(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
 
 QString SkillSuffix(std::int16_t skill) {
@@ -49,24 +47,6 @@ QString SkillSuffix(std::int16_t skill) {
 }
 
 std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option == 3 ? 20 : 10; }
-
-// Input a locked slider must not take: it still looks enabled and follows setValue.
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -114,9 +94,11 @@ void frmPlayGame::ConnectHandlers() {
     connect(ui_.FieldPiece_[i], &FieldPiece::Click, this, [this, i] { FieldPiece_Click(i); });
     connect(ui_.scrollSpeed[i], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
     connect(ui_.scrollAngle[i], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
-    ui_.scrollSpeed[i]->installEventFilter(this);
-    ui_.scrollAngle[i]->installEventFilter(this);
   }
+  // While the computer aims its sliders move in an active frame, but no one else may move them.
+  computerSliders_ = new InputLock(this);
+  computerSliders_->Watch(ui_.scrollSpeed[2]);
+  computerSliders_->Watch(ui_.scrollAngle[2]);
   connect(ui_.scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
   connect(ui_.cmdShoot, &ZorButton::Click, this, [this] { cmdShoot_Click(); });
   connect(ui_.cmdQuit, &ZorButton::Click, this, [this] { cmdQuit_Click(); });
@@ -198,25 +180,7 @@ void frmPlayGame::SetPlayerControlsEnabled(int player, bool enabled) {
   if (!layout_.compact) ui_.FieldPiece_[player]->setEnabled(enabled);
 }
 
-// While the computer aims its sliders move in an active ui_.frame, but no one else may move them.
-void frmPlayGame::SetComputerSlidersLocked(bool locked) {
-  computerSlidersLocked_ = locked;
-  for (QScrollBar* slider : {ui_.scrollSpeed[2], ui_.scrollAngle[2]}) {
-    slider->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
-    if (locked && slider->hasFocus()) slider->clearFocus();
-  }
-}
-
-bool frmPlayGame::eventFilter(QObject* watched, QEvent* event) {
-  if (computerSlidersLocked_ && (watched == ui_.scrollSpeed[2] || watched == ui_.scrollAngle[2]) &&
-      IsUserInput(event->type())) {
-    event->accept();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-// The player whose turn it is gets an active ui_.frame; the other one's is greyed (or, in the
+// The player whose turn it is gets an active frame; the other one's is greyed (or, in the
 // Small layout, hidden).
 void frmPlayGame::ShowTurn() {
   const int me = play_.Turn(), other = 3 - me;
@@ -272,8 +236,9 @@ void frmPlayGame::HumanTurn() {
 
 void frmPlayGame::UpdateTabOrder() {
   const int n = play_.Turn();
-  QWidget* chain[] = {ui_.scrollSpeed[n], ui_.scrollAngle[n], ui_.cmdShoot,     ui_.scrollGameSpeed, ui_.chkSound,
-                      ui_.chkTrajectory,  ui_.chkMeteors,     ui_.chkLightning, ui_.chkWind,         ui_.cmdQuit};
+  QWidget* chain[] = {ui_.scrollSpeed[n],  ui_.scrollAngle[n], ui_.cmdShoot,     ui_.scrollGameSpeed,
+                      ui_.chkSound,       ui_.chkTrajectory,  ui_.chkMeteors,   ui_.chkLightning,
+                      ui_.chkWind,        ui_.cmdQuit};
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
@@ -283,7 +248,7 @@ void frmPlayGame::ComputerTurn() {
   DisableShotControls();
   SetPlayerControlsEnabled(2, true);
   if (!layout_.compact) ui_.FieldPiece_[2]->setEnabled(false);
-  SetComputerSlidersLocked(true);
+  computerSliders_->SetLocked(true);
   Support::After(this, Second(), [this] {
     const auto state = [](const QScrollBar* s) { return AimSlider{s->value(), s->minimum(), s->maximum()}; };
     const AimResult aim = play_.ComputerDecision(state(ui_.scrollSpeed[2]), state(ui_.scrollAngle[2]));
@@ -336,75 +301,55 @@ void frmPlayGame::DisableShotControls() {
   ui_.cmdQuit->SetEnabled(false);
   ui_.cmdShoot->SetEnabled(false);
   ui_.scrollGameSpeed->setEnabled(false);
-  for (QCheckBox* box : {ui_.chkSound, ui_.chkTrajectory, ui_.chkMeteors, ui_.chkLightning, ui_.chkWind}) box->setEnabled(false);
+  for (QCheckBox* box : {ui_.chkSound, ui_.chkTrajectory, ui_.chkMeteors, ui_.chkLightning, ui_.chkWind})
+    box->setEnabled(false);
   SetPlayerControlsEnabled(play_.Turn(), false);
   if (layout_.compact) ui_.FieldPiece_[1]->setEnabled(false), ui_.FieldPiece_[2]->setEnabled(false);
   SetHazardTimers(false);
 }
 
 void frmPlayGame::SetHazardTimers(bool on) {
-  on&& ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
-  on&& ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
+  on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
+  on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
 
 void frmPlayGame::cmdShoot_Click() {
   const Phase phase = play_.phase();
   if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
-  SetComputerSlidersLocked(false);
+  computerSliders_->SetLocked(false);
   DisableShotControls();
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("shot"));
+  PlaySound(QStringLiteral("shot"));
   FireShot();
 }
 
 void frmPlayGame::FireShot() {
   const int me = play_.Turn();
   const game::Shot shot = play_.Fire(ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value());
-  const double wait = Support::DelayNanoseconds(Support::DelayCount(session().GameSpeed));
-  auto trail = std::make_shared<std::vector<QColor>>(shot.points.size());
-
   animation_->Clear();
-  for (std::size_t i = 0; i < shot.points.size(); ++i) {
-    const game::FieldPoint p = shot.points[i];
-    animation_->Then([this, p, i, trail, me] {
-      (*trail)[i] = KeepTrajectory_ ? kTrail[me] : ui_.picGameField->Point(p.x, p.y);
-      ui_.picGameField->SetPoint(p.x, p.y, kShell, FieldSurface::Layer::Screen);
-    });
-    animation_->Wait(wait);
-    animation_->Then(
-        [this, p, i, trail] { ui_.picGameField->SetPoint(p.x, p.y, (*trail)[i], FieldSurface::Layer::Screen); });
-  }
-  const game::FieldPoint end = shot.impact;
-  animation_->Then([this, end] { ui_.picGameField->SetPoint(end.x, end.y, kBlack, FieldSurface::Layer::Screen); });
-
+  ShotDrawing::AppendFlight(*animation_, *ui_.picGameField, shot, PointWait(), [this, me](game::FieldPoint p) {
+    return KeepTrajectory_ ? kTrail[me] : ui_.picGameField->Point(p.x, p.y);
+  });
   const game::ShotJudgement& j = shot.judgement;
   if (j.end == game::ShotEnd::OutOfBounds) {
-    animation_->Then([this] {
-      if (SoundOn_) Standard::PlayWave(QStringLiteral("outofbounds"));
-    });
+    animation_->Then([this] { PlaySound(QStringLiteral("outofbounds")); });
   } else {
     AppendExplode(*animation_, j.burst.x, j.burst.y);
   }
   animation_->Start([this] { ResolveShot(); });
 }
 
+double frmPlayGame::PointWait() const { return Support::DelayNanoseconds(Support::DelayCount(session().GameSpeed)); }
+
+void frmPlayGame::PlaySound(const QString& name) const {
+  if (SoundOn_) Standard::PlayWave(name);
+}
+
 void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
   const game::ShotFlags& f = play_.Flags();
   const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, f.SelfHit,
                                            f.DirectHit, f.NearMiss, MeteorStrike);
-  const double wait = Support::DelayNanoseconds(Support::DelayCount(session().GameSpeed));
-  const QString sound = b.sound ? QString::fromLatin1(b.sound) : QString();
-  timeline.Then([this, sound] {
-    if (SoundOn_ && !sound.isEmpty()) Standard::PlayWave(sound);
-  });
-  const int cx = b.centre.x, cy = b.centre.y;
-  for (int w = 2; w <= b.largestDot; ++w) {
-    timeline.Then([this, cx, cy, w] { ui_.picGameField->SetPoint(cx, cy, kShell, FieldSurface::Layer::Screen, w); });
-    timeline.Wait(wait);
-    timeline.Then([this, cx, cy, w] { ui_.picGameField->SetPoint(cx, cy, kWhite, FieldSurface::Layer::Screen, w); });
-    timeline.Wait(wait);
-  }
-  const int crater = b.largestDot + 1;
-  timeline.Then([this, cx, cy, crater] { ui_.picGameField->SetPoint(cx, cy, kBlack, FieldSurface::Layer::Screen, crater); });
+  ShotDrawing::AppendBurst(timeline, *ui_.picGameField, b, PointWait(),
+                           [this](const QString& sound) { PlaySound(sound); });
 }
 
 void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
@@ -431,20 +376,20 @@ void frmPlayGame::FieldPiece_Click(int) {
 void frmPlayGame::scrollSpeed_Change(int index) {
   play_.Touch();
   ui_.labelSpeed[index]->setText(QStringLiteral("Speed: ") + QString::number(ui_.scrollSpeed[index]->value()));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollAngle_Change(int index) {
   play_.Touch();
   ui_.labelAngle[index]->setText(QStringLiteral("Angle:   ") + QString::number(ui_.scrollAngle[index]->value()));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollGameSpeed_Change() {
   play_.Touch();
   session().GameSpeed = ui_.scrollGameSpeed->value();
   ui_.labelGameSpeed->setText(QStringLiteral("Game Speed: ") + QString::number(session().GameSpeed));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::chkSound_Click() {

@@ -14,6 +14,7 @@
 #include "game/SetPlay.h"
 
 class Fader;
+class InputLock;
 class Timeline;
 
 class frmPlayGame : public QWidget {
@@ -60,7 +61,6 @@ class frmPlayGame : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectHandlers();
@@ -74,6 +74,8 @@ class frmPlayGame : public QWidget {
   void ComputerTurn();
   void FireShot();
   void AppendExplode(Timeline& timeline, int x, int y);
+  double PointWait() const;
+  void PlaySound(const QString& name) const;
   void ResolveShot();
   void EndRound();
   void EndSet();
@@ -82,7 +84,6 @@ class frmPlayGame : public QWidget {
   void CloseAndShowPlayers();
   void StopEverything();
   void SetPlayerControlsEnabled(int player, bool enabled);
-  void SetComputerSlidersLocked(bool locked);
   void DisableShotControls();
   void SetHazardTimers(bool on);
   void UpdateTabOrder();
@@ -93,7 +94,6 @@ class frmPlayGame : public QWidget {
   game::GameLayout layout_;
   bool activated_ = false;
   bool closing_ = false;
-  bool computerSlidersLocked_ = false;
   bool SoundOn_ = false;
   bool KeepTrajectory_ = false;
   std::int32_t StartGameSpeed_ = 0;
@@ -102,5 +102,6 @@ class frmPlayGame : public QWidget {
   Timeline* animation_ = nullptr;
   Timeline* burst_ = nullptr;
   Fader* fader_ = nullptr;
+  InputLock* computerSliders_ = nullptr;
   QPointer<QWidget> summary_;
 };

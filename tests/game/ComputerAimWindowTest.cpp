@@ -91,7 +91,8 @@ TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
   ASSERT_FALSE(game.isNull());
   EXPECT_EQ(Probe(game).frame[2]->title(), "Computer (Skill level: Good)");
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(Probe(game).timerMeteors->isActive() && Probe(game).timerLightning->isActive()) << "the human's turn runs them";
+  EXPECT_TRUE(Probe(game).timerMeteors->isActive() && Probe(game).timerLightning->isActive())
+      << "the human's turn runs them";
 
   // The same key and arrow click the computer's sliders must ignore move a human's slider.
   QScrollBar* mine = Probe(game).scrollSpeed[1];

@@ -47,10 +47,11 @@ class GameWindowTest : public VarnholtTest {
     game_ = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
     gameWindow_ = game_;
     EXPECT_NE(game_, nullptr);
+    if (game_) ui = PlayGameProbe(game_);
     EXPECT_TRUE(WaitFor([this] { return game_->RoundNumber() == 1; }));
     return game_;
   }
-  bool HumanReady() const { return game_ && Probe(game_).cmdShoot->isEnabled(); }
+  bool HumanReady() const { return game_ && ui.cmdShoot->isEnabled(); }
   bool WaitForHuman() {
     return WaitFor([this] { return !game_ || HumanReady(); }) && game_;
   }
@@ -60,8 +61,8 @@ class GameWindowTest : public VarnholtTest {
   // or the window has closed.
   void Fire(int speed, int angle) {
     const auto t = static_cast<std::size_t>(game_->Turn());
-    Probe(game_).scrollSpeed[t]->setValue(speed);
-    Probe(game_).scrollAngle[t]->setValue(angle);
+    ui.scrollSpeed[t]->setValue(speed);
+    ui.scrollAngle[t]->setValue(angle);
     game_->cmdShoot_Click();
     ProcessEvents();
   }
@@ -79,5 +80,6 @@ class GameWindowTest : public VarnholtTest {
   }
 
   frmPlayGame* game_ = nullptr;
+  PlayGameProbe ui;  // the controls of the window Open() showed
   const QWidget* gameWindow_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "game/frmPlayGame.h"
 
 struct PlayGameProbe : PlayGameControls {
+  PlayGameProbe() = default;
   explicit PlayGameProbe(const frmPlayGame* w) {
     const auto find = [w]<typename T>(T*& control, const QString& name) {
       control = w->findChild<T*>(name);

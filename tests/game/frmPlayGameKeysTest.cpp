@@ -13,7 +13,7 @@ TEST_F(GameWindowTest, SliderKeysMoveTheWayTheirArrowsPoint) {
     Qt::Key key;
     int change;
   } keys[] = {{Qt::Key_Right, +1}, {Qt::Key_Left, -1}, {Qt::Key_PageDown, +10}, {Qt::Key_PageUp, -10}};
-  for (QScrollBar* slider : {Probe(game_).scrollSpeed[t], Probe(game_).scrollAngle[t], Probe(game_).scrollGameSpeed}) {
+  for (QScrollBar* slider : {ui.scrollSpeed[t], ui.scrollAngle[t], ui.scrollGameSpeed}) {
     slider->setValue(slider->minimum() + 40);
     for (const auto& k : keys) {
       const int before = slider->value();
@@ -22,7 +22,7 @@ TEST_F(GameWindowTest, SliderKeysMoveTheWayTheirArrowsPoint) {
       EXPECT_EQ(slider->value() - before, k.change > 0 ? step : -step) << int(k.key);
     }
   }
-  EXPECT_EQ(Probe(game_).labelSpeed[t]->text(), QStringLiteral("Speed: %1").arg(Probe(game_).scrollSpeed[t]->value()));
+  EXPECT_EQ(ui.labelSpeed[t]->text(), QStringLiteral("Speed: %1").arg(ui.scrollSpeed[t]->value()));
 }
 
 }  // namespace

@@ -21,31 +21,31 @@ TEST_F(GameWindowTest, EveryShownControlIsInsideItsWindowAndFrameAndFitsItsText)
     fakes.random.values = {windAt(-39), windAt(-39), 0.2};
     Open();
     ASSERT_TRUE(WaitForHuman());
-    ASSERT_EQ(Probe(game_).chkWind->text(), "Wind  <--39");
-    Probe(game_).labelRoundNumber->setText("Round 20 of 20");
-    Probe(game_).labelMenLeft[1]->setText("Men Left: 100");
+    ASSERT_EQ(ui.chkWind->text(), "Wind  <--39");
+    ui.labelRoundNumber->setText("Round 20 of 20");
+    ui.labelMenLeft[1]->setText("Men Left: 100");
 
     QList<QWidget*> shown;
     const QRect window = game_->rect();
-    for (QWidget* w : QList<QWidget*>{Probe(game_).picGameField, Probe(game_).labelGameSpeed, Probe(game_).scrollGameSpeed,
-                                      Probe(game_).cmdShoot, Probe(game_).labelRoundNumber, Probe(game_).cmdQuit, Probe(game_).chkSound,
-                                      Probe(game_).chkTrajectory, Probe(game_).chkMeteors, Probe(game_).chkLightning, Probe(game_).chkWind,
-                                      Probe(game_).frame[1], Probe(game_).frame[2]})
+    for (QWidget* w : QList<QWidget*>{ui.picGameField, ui.labelGameSpeed, ui.scrollGameSpeed,
+                                      ui.cmdShoot, ui.labelRoundNumber, ui.cmdQuit, ui.chkSound,
+                                      ui.chkTrajectory, ui.chkMeteors, ui.chkLightning, ui.chkWind,
+                                      ui.frame[1], ui.frame[2]})
       if (w->isVisibleTo(game_)) {
         EXPECT_TRUE(window.contains(w->geometry())) << w->metaObject()->className() << " " << w->objectName().toStdString()
                                                     << " at " << w->x() << "," << w->y();
         shown << w;
       }
-    ASSERT_TRUE(Probe(game_).frame[1]->isVisibleTo(game_));
-    const QRect inFrame = Probe(game_).frame[1]->rect();
-    for (QWidget* w : QList<QWidget*>{Probe(game_).labelSpeed[1], Probe(game_).scrollSpeed[1], Probe(game_).labelAngle[1],
-                                      Probe(game_).scrollAngle[1], Probe(game_).labelMenLeft[1]}) {
+    ASSERT_TRUE(ui.frame[1]->isVisibleTo(game_));
+    const QRect inFrame = ui.frame[1]->rect();
+    for (QWidget* w : QList<QWidget*>{ui.labelSpeed[1], ui.scrollSpeed[1], ui.labelAngle[1],
+                                      ui.scrollAngle[1], ui.labelMenLeft[1]}) {
       EXPECT_TRUE(w->isVisibleTo(game_));
       EXPECT_TRUE(inFrame.contains(w->geometry())) << "frame child at " << w->x() << "," << w->y();
       shown << w;
     }
     // The round, the men left and the wind are what a player looks for in every layout.
-    for (QWidget* w : QList<QWidget*>{Probe(game_).labelRoundNumber, Probe(game_).labelMenLeft[1], Probe(game_).chkWind})
+    for (QWidget* w : QList<QWidget*>{ui.labelRoundNumber, ui.labelMenLeft[1], ui.chkWind})
       EXPECT_TRUE(shown.contains(w));
     for (QWidget* w : shown) {
       if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -60,7 +60,7 @@ TEST_F(GameWindowTest, EveryShownControlIsInsideItsWindowAndFrameAndFitsItsText)
       }
     }
     for (int i = 1; i <= 2; ++i)
-      EXPECT_TRUE(Probe(game_).picGameField->rect().contains(Probe(game_).FieldPiece_[static_cast<std::size_t>(i)]->geometry()));
+      EXPECT_TRUE(ui.picGameField->rect().contains(ui.FieldPiece_[static_cast<std::size_t>(i)]->geometry()));
     game_->close();
     ProcessEvents();
   }
@@ -73,15 +73,15 @@ TEST_F(GameWindowTest, SmallFrameCaptionLeavesRoomForTheMenLeft) {
   s.PlayerNames[2] = "Computer";
   s.SkillLevel = 6;
   Open();
-  QGroupBox* frame = Probe(game_).frame[2];
+  QGroupBox* frame = ui.frame[2];
   ASSERT_EQ(frame->title(), "Computer (Skill level: Poor)");
-  QLabel* men = Probe(game_).labelMenLeft[2];
+  QLabel* men = ui.labelMenLeft[2];
   men->setText("Men Left: 100");
   const int titleRight = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
   const int textLeft = men->geometry().right() - men->contentsMargins().right() -
                        QFontMetrics(men->font()).horizontalAdvance(men->text());
   EXPECT_GE(textLeft - titleRight, 4);
-  EXPECT_EQ(Probe(game_).cmdQuit->ButtonType(), 14);
+  EXPECT_EQ(ui.cmdQuit->ButtonType(), 14);
 }
 
 TEST(FieldSurfaceTest, DrawsAtTheScreensDevicePixels) {

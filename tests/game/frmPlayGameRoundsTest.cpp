@@ -10,7 +10,7 @@ TEST_F(GameWindowTest, AgainstTheComputerTheHumanAlwaysShootsFirstInRoundOne) {
     Open();
     EXPECT_EQ(game_->Turn(), 1);
     EXPECT_TRUE(WaitForHuman());
-    EXPECT_EQ(Probe(game_).frame[2]->title(), "Computer (Skill level: Fair)");
+    EXPECT_EQ(ui.frame[2]->title(), "Computer (Skill level: Fair)");
     game_->close();
     ProcessEvents();
   }
@@ -21,7 +21,7 @@ TEST_F(GameWindowTest, AWholeSetCountsItsRoundsThenEndsAndSavesTheOptions) {
   QStringList rounds;
   for (int round = 1; round <= 5; ++round) {
     ASSERT_TRUE(WaitFor([&] { return game_->RoundNumber() == round && HumanReady(); })) << round;
-    rounds << Probe(game_).labelRoundNumber->text();
+    rounds << ui.labelRoundNumber->text();
     SelfHit();
   }
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
@@ -64,10 +64,10 @@ TEST_F(GameWindowTest, AnUndecidedShotCostsTheShooterDesertersAndPassesTheTurn) 
   ASSERT_TRUE(WaitForHuman());
   EXPECT_EQ(game_->Turn(), 2);
   EXPECT_EQ(game_->MenLeft(1), 99);
-  EXPECT_EQ(Probe(game_).labelMenLeft[1]->text(), "Men Left: 99");
+  EXPECT_EQ(ui.labelMenLeft[1]->text(), "Men Left: 99");
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
-  EXPECT_FALSE(Probe(game_).scrollSpeed[1]->isEnabled());
-  EXPECT_TRUE(Probe(game_).scrollSpeed[2]->isEnabled());
+  EXPECT_FALSE(ui.scrollSpeed[1]->isEnabled());
+  EXPECT_TRUE(ui.scrollSpeed[2]->isEnabled());
   EXPECT_TRUE(fakes.sound.played.contains("outofbounds")) << fakes.sound.played.join(",").toStdString();
   EXPECT_TRUE(fakes.sound.played.contains("shot"));
 }
@@ -77,19 +77,19 @@ TEST_F(GameWindowTest, TheComputersTurnKeepsEveryControlAndHazardOff) {
   fakes.clock.secondMs = 400;  // long enough to look at the computer's turn
   Open();
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(Probe(game_).timerMeteors->isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive());
   OutOfBounds();
   ASSERT_TRUE(WaitFor([this] { return game_->Turn() == 2; }));
-  EXPECT_FALSE(Probe(game_).cmdShoot->isEnabled());
-  EXPECT_FALSE(Probe(game_).cmdQuit->isEnabled());
-  EXPECT_FALSE(Probe(game_).chkWind->isEnabled());
-  EXPECT_FALSE(Probe(game_).timerMeteors->isActive());
-  EXPECT_FALSE(Probe(game_).timerLightning->isActive());
+  EXPECT_FALSE(ui.cmdShoot->isEnabled());
+  EXPECT_FALSE(ui.cmdQuit->isEnabled());
+  EXPECT_FALSE(ui.chkWind->isEnabled());
+  EXPECT_FALSE(ui.timerMeteors->isActive());
+  EXPECT_FALSE(ui.timerLightning->isActive());
   // The computer fires by itself; then the human's turn brings the timers back.
   ASSERT_TRUE(WaitFor([this] { return basVarnholt::session().ShotsFired[2] == 1 || game_->RoundNumber() > 1; }));
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(Probe(game_).timerMeteors->isActive());
-  EXPECT_TRUE(Probe(game_).timerLightning->isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive());
+  EXPECT_TRUE(ui.timerLightning->isActive());
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ class ScriptedRandom : public RandomSource {
   std::deque<double> values;
   int draws = 0;
   MersenneRandom fallback;
+  // Scripts the next RandomInt(lo, hi) to give v (lo <= v <= hi).
+  ScriptedRandom& Int(int lo, int hi, int v) {
+    values.push_back((v - lo + 0.5) / (hi - lo + 1));
+    return *this;
+  }
+  ScriptedRandom& Repeat(int times, int lo, int hi, int v) {
+    for (int i = 0; i < times; ++i) Int(lo, hi, v);
+    return *this;
+  }
   double Next() override {
     ++draws;
     if (values.empty()) return fallback.Next();

@@ -107,6 +107,28 @@ void SetPlay::Quit() { phase_ = Phase::Leaving; }
 
 bool SetPlay::QuitNeedsConfirmation() const { return roundNumber_ >= 2 && roundNumber_ < s_.NumRounds; }
 
+std::optional<Meteor> SetPlay::MeteorTick(const FieldColourReader& colours) {
+  if (phase_ != Phase::AwaitingHuman || !IdleLongEnough()) return std::nullopt;
+  std::optional<Meteor> meteor = game::MeteorTick(random_, field_.terrain, colours);
+  if (meteor) phase_ = Phase::MeteorFalling;
+  return meteor;
+}
+
+void SetPlay::EndMeteor() {
+  if (phase_ == Phase::MeteorFalling) phase_ = Phase::AwaitingHuman;
+}
+
+std::optional<Lightning> SetPlay::LightningTick(bool soundOn) {
+  if (phase_ != Phase::AwaitingHuman || !IdleLongEnough()) return std::nullopt;
+  std::optional<Lightning> strike = game::LightningTick(random_, field_.terrain, soundOn);
+  if (strike) phase_ = Phase::LightningStrike;
+  return strike;
+}
+
+void SetPlay::EndLightning() {
+  if (phase_ == Phase::LightningStrike) phase_ = Phase::AwaitingHuman;
+}
+
 void SetPlay::SetWindOn(bool on) { wind_ = on ? DrawWind(random_) : std::int16_t{0}; }
 
 void SetPlay::Touch() { lastActivity_ = clock_.Now(); }

@@ -15,17 +15,24 @@
 //   EndRound            credits the round to RoundWinner: BetweenRounds. The window then
 //                       shows the summary and calls StartRound, or EndSet after the last round.
 //   EndSet              SetOver; Quit, from any phase, is Leaving.
+//   MeteorTick /        during a human's turn after 12 quiet seconds: a meteor or a lightning
+//   LightningTick       strike may begin (MeteorFalling, LightningStrike); EndMeteor and
+//                       EndLightning go back to AwaitingHuman. A tick in any other phase
+//                       draws nothing.
 // Everything the other windows read (RoundsWon, kills, shots, hit flags, RoundWinner,
 // SetCompleted) is written here and nowhere else.
 
 #include <QDateTime>
 #include <cstdint>
+#include <optional>
 
 #include "common/PerPlayer.h"
 #include "game/Battlefield.h"
 #include "game/ComputerAim.h"
 #include "game/Flight.h"
 #include "game/Impacts.h"
+#include "game/Lightning.h"
+#include "game/Meteor.h"
 
 class Clock;
 class RandomSource;
@@ -43,6 +50,8 @@ enum class Phase {
   BetweenRounds,
   SetOver,
   Leaving,
+  MeteorFalling,    // a human's turn, with a meteor being drawn
+  LightningStrike,  // a human's turn, from the first bolt until the window takes input again
 };
 
 enum class TurnStart { Human, Computer, NoMen };
@@ -64,6 +73,12 @@ class SetPlay {
   void Quit();
   // The set may be left without asking: before round 2 and in the last round.
   bool QuitNeedsConfirmation() const;
+
+  // The night-sky hazards; `colours` reads the field as it is shown.
+  std::optional<Meteor> MeteorTick(const FieldColourReader& colours);
+  void EndMeteor();
+  std::optional<Lightning> LightningTick(bool soundOn);
+  void EndLightning();
 
   // The Wind box: a fresh wind when it is checked, calm when not.
   void SetWindOn(bool on);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
 
 #include "button/ZorButton.h"
 #include "common/Players.h"
@@ -17,10 +18,12 @@
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
+#include "game/HazardAnimation.h"
 #include "game/InputLock.h"
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
+#include "game/WeatherPainter.h"
 #include "game/Wind.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
@@ -65,6 +68,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   setFont(font);
 
   ui_.Build(this);
+  hazards_ = new HazardAnimation(*ui_.picGameField, this);
   ConnectHandlers();
   const std::int16_t size = s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize : Settings::ScreenSize();
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -162,7 +166,8 @@ int frmPlayGame::PenWidth() const {
 void frmPlayGame::DrawBattlefield() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::Battlefield& field = play_.Field();
-  game::PaintBattlefield(*ui_.picGameField, field, PenWidth());
+  drawWidth_ = PenWidth();
+  game::PaintBattlefield(*ui_.picGameField, field, drawWidth_);
   for (int i = 1; i <= 2; ++i) {
     const game::PieceBox box = game::PieceBoxAt(field.PieceX[i], field.PieceY[i]);
     ui_.FieldPiece_[i]->setGeometry(ui_.picGameField->ToPixels(box.left, box.top, box.width, box.height));
@@ -315,6 +320,8 @@ void frmPlayGame::SetHazardTimers(bool on) {
 
 void frmPlayGame::cmdShoot_Click() {
   const Phase phase = play_.phase();
+  // A meteor is short: the shot follows as soon as it has fallen.
+  if (phase == Phase::MeteorFalling) shootAfterMeteor_ = true;
   if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
   computerSliders_->SetLocked(false);
   DisableShotControls();
@@ -350,6 +357,7 @@ void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
                                            f.DirectHit, f.NearMiss, MeteorStrike);
   ShotDrawing::AppendBurst(timeline, *ui_.picGameField, b, PointWait(),
                            [this](const QString& sound) { PlaySound(sound); });
+  timeline.Then([this] { drawWidth_ = 1; });
 }
 
 void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
@@ -370,7 +378,7 @@ void frmPlayGame::ResolveShot() {
 // ---- Controls and preferences ----------------------------------------------------------------
 
 void frmPlayGame::FieldPiece_Click(int) {
-  if (play_.phase() == Phase::AwaitingHuman) cmdShoot_Click();
+  if (play_.phase() == Phase::AwaitingHuman || play_.phase() == Phase::MeteorFalling) cmdShoot_Click();
 }
 
 void frmPlayGame::scrollSpeed_Change(int index) {
@@ -423,16 +431,50 @@ void frmPlayGame::chkWind_Click() {
   ui_.chkWind->setVisible(true);
 }
 
-// ==== Hazards plug in here ====================================================================
-// Meteors and lightning come only after 12 quiet seconds; their ticks do nothing else yet.
+// ---- Night-sky hazards --------------------------------------------------------------------
+
 void frmPlayGame::timerMeteors_Timer() {
-  if (!play_.IdleLongEnough()) return;
+  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
+  if (!meteor) return;
+  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
+  const std::optional<game::FieldPoint> strike = meteor->strike;
+  hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
+    drawWidth_ = 1;
+    if (!strike) return MeteorOver();
+    MeteorStrike = true;
+    Explode(strike->x, strike->y, [this] { MeteorOver(); });
+    MeteorStrike = false;
+  });
 }
 
-void frmPlayGame::timerLightning_Timer() {
-  if (!play_.IdleLongEnough()) return;
+void frmPlayGame::MeteorOver() {
+  const bool falling = play_.phase() == Phase::MeteorFalling;
+  play_.EndMeteor();
+  if (!falling || closing_) return;
+  if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
+  if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
-// ==============================================================================================
+
+// The whole window refuses input from the first bolt until two seconds after the bolts vanish.
+void frmPlayGame::timerLightning_Timer() {
+  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
+  if (!strike) return;
+  ui_.timerMeteors->stop();
+  ui_.timerLightning->stop();
+  const QPointer<QWidget> focus = focusWidget();
+  setEnabled(false);
+  const QImage before = ui_.picGameField->SaveScreen();
+  hazards_->PlayStrike(*strike, drawWidth_, [this, before, focus, thunder = QString::fromStdString(strike->thunder)] {
+    if (!thunder.isEmpty()) PlaySound(thunder);
+    ui_.picGameField->RestoreScreen(before);
+    Support::After(this, 2 * Second(), [this, focus] {
+      setEnabled(true);
+      if (focus) focus->setFocus(Qt::OtherFocusReason);
+      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
+      play_.EndLightning();
+    });
+  });
+}
 
 // ---- Leaving -------------------------------------------------------------------------------
 
@@ -478,6 +520,7 @@ void frmPlayGame::StopEverything() {
   ui_.timerLightning->stop();
   animation_->Stop();
   burst_->Stop();
+  hazards_->Stop();
 }
 
 void frmPlayGame::CloseAndShowPlayers() {
@@ -489,7 +532,8 @@ void frmPlayGame::CloseAndShowPlayers() {
 bool frmPlayGame::Form_QueryUnload(bool byUser) {
   if (closing_ || !byUser) return true;
   // The close box is the Quit button while Quit can be pressed, and refused otherwise.
-  if (play_.phase() == Phase::AwaitingHuman || play_.phase() == Phase::NotStarted) cmdQuit_Click();
+  const Phase phase = play_.phase();
+  if (phase == Phase::AwaitingHuman || phase == Phase::NotStarted || phase == Phase::MeteorFalling) cmdQuit_Click();
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "game/SetPlay.h"
 
 class Fader;
+class HazardAnimation;
 class InputLock;
 class Timeline;
 
@@ -77,6 +78,7 @@ class frmPlayGame : public QWidget {
   double PointWait() const;
   void PlaySound(const QString& name) const;
   void ResolveShot();
+  void MeteorOver();
   void EndRound();
   void EndSet();
   void ShowSummary(std::function<void()> whenClosed);
@@ -103,5 +105,8 @@ class frmPlayGame : public QWidget {
   Timeline* burst_ = nullptr;
   Fader* fader_ = nullptr;
   InputLock* computerSliders_ = nullptr;
+  HazardAnimation* hazards_ = nullptr;
+  int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
+  bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
 };

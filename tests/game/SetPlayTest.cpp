@@ -145,6 +145,38 @@ TEST(SetPlayTest, TheHazardsWaitTwelveQuietSecondsFromTheStartOfAHumanTurn) {
   EXPECT_FALSE(set.play.IdleLongEnough());
 }
 
+TEST(SetPlayTest, HazardsBeginOnlyInAQuietHumanTurnAndOneAtATime) {
+  Set set(kComputerName);
+  const game::FieldColourReader black = [](int, int) { return game::Rgb{}; };
+  set.Begin();
+  set.play.BeginTurn();
+  set.clock.now = set.clock.now.addSecs(12);
+  set.random.values = {0.0};  // a hit on either tick
+  ASSERT_TRUE(set.play.MeteorTick(black));
+  EXPECT_EQ(set.play.phase(), Phase::MeteorFalling);
+  const int draws = set.random.draws;
+  EXPECT_FALSE(set.play.MeteorTick(black)) << "no second meteor while one is drawn";
+  EXPECT_FALSE(set.play.LightningTick(true));
+  EXPECT_EQ(set.random.draws, draws) << "refused ticks draw nothing";
+  set.play.EndMeteor();
+  EXPECT_EQ(set.play.phase(), Phase::AwaitingHuman);
+  set.random.values = {0.0};
+  ASSERT_TRUE(set.play.LightningTick(true));
+  EXPECT_EQ(set.play.phase(), Phase::LightningStrike);
+  set.play.EndLightning();
+
+  // The computer's turn: nothing, however quiet.
+  set.play.Fire(999, 85);
+  set.random.values = {0.0};
+  ASSERT_EQ(set.play.Resolve(), AfterShot::NextTurn);
+  ASSERT_EQ(set.play.BeginTurn(), TurnStart::Computer);
+  set.clock.now = set.clock.now.addSecs(60);
+  const int before = set.random.draws;
+  EXPECT_FALSE(set.play.MeteorTick(black));
+  EXPECT_FALSE(set.play.LightningTick(true));
+  EXPECT_EQ(set.random.draws, before);
+}
+
 // The computer learns from where its own shell really came down.
 TEST(SetPlayTest, AfterAComputerShotItsMemoryHoldsThatShellsLandingColumn) {
   Set set(kComputerName);

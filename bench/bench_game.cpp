@@ -16,6 +16,7 @@
 
 #include "button/ZorButton.h"
 #include "common/QtServices.h"
+#include "common/Random.h"
 #include "common/Support.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldSurface.h"
@@ -133,15 +134,41 @@ void FieldDrawing() {
   }
 }
 
-void IdleCpu() {
+// Chance as in the game until told to miss: then every hazard tick draws and finds nothing.
+class MissingRandom : public RandomSource {
+ public:
+  bool miss = false;
+  MersenneRandom rest{12345};
+  double Next() override { return miss ? 0.999 : rest.Next(); }
+};
+
+// The clock of the game moved past the idle gate, so every hazard tick goes as far as its draw.
+class QuietClock : public ::Clock {
+ public:
+  qint64 seconds = 0;
+  QDateTime Now() const override { return QDateTime::currentDateTime().addSecs(seconds); }
+};
+
+// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
+void IdleCpu(Services services) {
+  MissingRandom random;
+  QuietClock clock;
+  services.random = &random;
+  services.clock = &clock;
+  SetServices(services);
+  Settings::WriteBoxSetting(Settings::Box::Meteors, true);
+  Settings::WriteBoxSetting(Settings::Box::Lightning, true);
   frmPlayGame* game = OpenGame(2, 50);
+  random.miss = true;
+  clock.seconds = 13;
   const double cpu0 = CpuSeconds();
   const auto start = Clock::now();
-  Spin(10000);
+  Spin(60000);
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpu = CpuSeconds() - cpu0;
-  std::printf("Idle human turn: %.3f s CPU in %.2f s (%.2f %%), meteor timer %s, lightning timer %s\n", cpu, wall,
-              100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
+  std::printf("Idle human turn past the 12-second gate, no event drawn: %.3f s CPU in %.2f s (%.3f %% of one core), "
+              "meteor timer %s, lightning timer %s\n",
+              cpu, wall, 100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
               game->findChild<QTimer*>("timerLightning")->isActive() ? "on" : "off");
   CloseGame(game);
 }
@@ -164,6 +191,6 @@ int main(int argc, char** argv) {
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   FlightPacing();
   FieldDrawing();
-  IdleCpu();
+  IdleCpu(production.AsServices());
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "tools/SaveImage.h"
 #include "shell/WindowRegistry.h"
 #include "button/ZorButton.h"
 #include "common/QtServices.h"
@@ -241,15 +242,6 @@ int RunLive(QApplication& app) {
   QTimer::singleShot(3000, shoot, [] { QCursor::setPos(QPoint(2, 2)); });
   QTimer::singleShot(3500, &app, [&app] { app.quit(); });
   return app.exec();
-}
-
-bool Save(const QImage& image, const QString& file) {
-  if (!image.save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(file));
-  return true;
 }
 
 }  // namespace

@@ -8,6 +8,13 @@ namespace {
 
 class HazardWindowTest : public GameWindowTest {
  protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    // Both timers are off in a window that has not started its set.
+    frmPlayGame fresh;
+    EXPECT_FALSE(Probe(&fresh).timerMeteors->isActive());
+    EXPECT_FALSE(Probe(&fresh).timerLightning->isActive());
+  }
   // Opens the window with only the named hazard boxes checked, two humans, player 1 first.
   void OpenWith(bool meteors, bool lightning, bool sound = true) {
     Settings::WriteBoxSetting(Settings::Box::Meteors, meteors);
@@ -52,12 +59,17 @@ TEST_F(HazardWindowTest, AStrikeWaitsForTwelveQuietSecondsAndTheWindowRefusesInp
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1) << "accepted once the window takes input again";
 }
 
-TEST_F(HazardWindowTest, WithSoundUncheckedAStrikeIsSilentAndTheUncheckedMeteorTimerStaysOff) {
+TEST_F(HazardWindowTest, WithSoundUncheckedAStrikeIsSilentAndLeavesTheFieldAsItWas) {
   OpenWith(false, true, false);
+  OutOfBounds();  // a trajectory on the screen-only layer, which the strike must not wipe
+  ASSERT_TRUE(WaitForHuman());
+  const QImage before = ui.picGameField->Shown();
   Idle(12);
   ScriptHit(true);
   ASSERT_TRUE(StrikeBegins());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui.picGameField->Shown() != before; }, 1000)) << "the bolts show";
   ASSERT_TRUE(StrikeEnds());
+  EXPECT_TRUE(ui.picGameField->Shown() == before) << "only the bolts vanish";
   EXPECT_TRUE(Thunder().isEmpty());
   EXPECT_FALSE(ui.timerMeteors->isActive());
   EXPECT_FALSE(ui.timerLightning->isActive());

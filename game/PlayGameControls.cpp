@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -180,4 +182,12 @@ void PlayGameControls::Apply(const game::GameLayout& g, QWidget* window) {
   }
   labelRoundNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   scrollGameSpeed->hide();
+}
+
+game::GameLayout PlayGameControls::LayoutOnScreen(std::int16_t size) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+  const double k = PixelsPerTwip(nullptr);
+  return game::LayoutFor(static_cast<game::LayoutSize>(size), static_cast<int>(std::lround(pixels.width() / k)),
+                         static_cast<int>(std::lround(pixels.height() / k)));
 }

@@ -70,12 +70,8 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   ui_.Build(this);
   hazards_ = new HazardAnimation(*ui_.picGameField, this);
   ConnectHandlers();
-  const std::int16_t size = s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize : Settings::ScreenSize();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
-  const double k = PixelsPerTwip(nullptr);
-  layout_ = game::LayoutFor(static_cast<game::LayoutSize>(size), static_cast<int>(std::lround(screenPx.width() / k)),
-                            static_cast<int>(std::lround(screenPx.height() / k)));
+  layout_ = PlayGameControls::LayoutOnScreen(s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize
+                                                                                  : Settings::ScreenSize());
   ui_.Apply(layout_, this);
 
   ui_.frame[1]->setTitle(s.PlayerNames[1]);
@@ -138,11 +134,7 @@ void frmPlayGame::Form_Activate() {
 void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
-  ui_.chkSound->setChecked(Settings::BoxSetting(Settings::Box::Sound) == 1);
-  ui_.chkTrajectory->setChecked(Settings::BoxSetting(Settings::Box::Trajectory) == 1);
-  ui_.chkMeteors->setChecked(Settings::BoxSetting(Settings::Box::Meteors) == 1);
-  ui_.chkLightning->setChecked(Settings::BoxSetting(Settings::Box::Lightning) == 1);
-  ui_.chkWind->setChecked(Settings::BoxSetting(Settings::Box::Wind) == 1);
+  for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
   SetHazardTimers(true);
 }
 
@@ -306,8 +298,7 @@ void frmPlayGame::DisableShotControls() {
   ui_.cmdQuit->SetEnabled(false);
   ui_.cmdShoot->SetEnabled(false);
   ui_.scrollGameSpeed->setEnabled(false);
-  for (QCheckBox* box : {ui_.chkSound, ui_.chkTrajectory, ui_.chkMeteors, ui_.chkLightning, ui_.chkWind})
-    box->setEnabled(false);
+  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
   SetPlayerControlsEnabled(play_.Turn(), false);
   if (layout_.compact) ui_.FieldPiece_[1]->setEnabled(false), ui_.FieldPiece_[2]->setEnabled(false);
   SetHazardTimers(false);
@@ -500,11 +491,7 @@ void frmPlayGame::cmdQuit_Click() {
                PromptIcon::Question, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::Yes) Settings::WriteGameSpeed(session().GameSpeed);
   }
-  Settings::WriteBoxSetting(Settings::Box::Sound, ui_.chkSound->isChecked());
-  Settings::WriteBoxSetting(Settings::Box::Trajectory, ui_.chkTrajectory->isChecked());
-  Settings::WriteBoxSetting(Settings::Box::Meteors, ui_.chkMeteors->isChecked());
-  Settings::WriteBoxSetting(Settings::Box::Lightning, ui_.chkLightning->isChecked());
-  Settings::WriteBoxSetting(Settings::Box::Wind, ui_.chkWind->isChecked());
+  for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
   Leave();
 }
 

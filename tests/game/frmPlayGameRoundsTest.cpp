@@ -85,6 +85,13 @@ TEST_F(GameWindowTest, TheComputersTurnKeepsEveryControlAndHazardOff) {
   EXPECT_FALSE(ui.chkWind->isEnabled());
   EXPECT_FALSE(ui.timerMeteors->isActive());
   EXPECT_FALSE(ui.timerLightning->isActive());
+  // Even a tick that came now, however quiet the players, would start nothing.
+  fakes.clock.now = fakes.clock.now.addSecs(60);
+  const int draws = fakes.random.draws;
+  game_->timerMeteors_Timer();
+  game_->timerLightning_Timer();
+  EXPECT_EQ(fakes.random.draws, draws);
+  EXPECT_TRUE(game_->isEnabled());
   // The computer fires by itself; then the human's turn brings the timers back.
   ASSERT_TRUE(WaitFor([this] { return basVarnholt::session().ShotsFired[2] == 1 || game_->RoundNumber() > 1; }));
   ASSERT_TRUE(WaitForHuman());

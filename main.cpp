@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
+#include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   ProductionServices production;
   if (options.seed) production.random.Seed(*options.seed);
   SetServices(production.AsServices());
+  WindowRegistry::RegisterWindows();
   const auto instanceLock = basVarnholt::Main();
   if (!instanceLock) return 0;
   return app.exec();

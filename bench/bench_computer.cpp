@@ -67,7 +67,8 @@ RoundResult PlayRound(ComputerAim& aim, int skill, bool windOn, int roundNumber,
     ++result.shots;
     std::int16_t turn = 2;
     const game::ShotFlags flags = game::FlagsFor(shot.judgement);
-    if (game::ResolveShot(flags, menLeft, turn, session, random) == game::AfterShot::EndRound) {
+    const game::RoundCounters counters{menLeft, session.RoundKills, session.TotalKills, session.RoundWinner, turn};
+    if (game::ResolveShot(flags, counters, random) == game::AfterShot::EndRound) {
       result.outcome = flags.SelfHit ? Outcome::SelfHit : flags.DirectHit ? Outcome::DirectHit : Outcome::NearMisses;
       return result;
     }

@@ -16,6 +16,7 @@
 
 #include "button/ZorButton.h"
 #include "common/QtServices.h"
+#include "common/Random.h"
 #include "common/Support.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldSurface.h"
@@ -24,6 +25,7 @@
 #include "game/Timeline.h"
 #include "game/frmPlayGame.h"
 #include "shell/Settings.h"
+#include "shell/basVarnholt.h"
 #include "shell/WindowRegistry.h"
 
 namespace {
@@ -58,7 +60,7 @@ frmPlayGame* OpenGame(int screenSize, int speed) {
   Settings::Write("WindSetting", "0");
   Settings::Write("SoundSetting", "0");
   auto* game = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
-  WaitUntil([game] { return game->cmdShoot->isEnabled(); });
+  WaitUntil([game] { return game->findChild<ZorButton*>("cmdShoot")->isEnabled(); });
   return game;
 }
 
@@ -82,9 +84,9 @@ void FlightPacing() {
   for (int speed : {1, 50, 99}) {
     frmPlayGame* game = OpenGame(2, speed);
     const int t = game->Turn();
-    game->SpeedSlider(t)->setValue(300);
-    game->AngleSlider(t)->setValue(75);
-    const game::Shot shot = game::FireShot(game->Battlefield(), t, 300, 75, 0, game->MenLeft(3 - t));
+    game->findChild<QScrollBar*>(QStringLiteral("scrollSpeed%1").arg(t))->setValue(300);
+    game->findChild<QScrollBar*>(QStringLiteral("scrollAngle%1").arg(t))->setValue(75);
+    const game::Shot shot = game::FireShot(game->Play().Field(), t, 300, 75, 0, game->MenLeft(3 - t));
     const auto flags = game::FlagsFor(shot.judgement);
     const int burstWaits = shot.judgement.end == game::ShotEnd::OutOfBounds
                                ? 0
@@ -113,7 +115,7 @@ void FieldDrawing() {
   const char* names[] = {"", "Small", "Normal", "Large"};
   for (int size : {1, 2, 3}) {
     frmPlayGame* game = OpenGame(size, 99);
-    FieldSurface& surface = *game->picGameField;
+    FieldSurface& surface = *game->findChild<FieldSurface*>("picGameField");
     double generate = 0, draw = 0;
     std::int16_t offset = 40;
     for (int i = 0; i < 50; ++i) {
@@ -132,16 +134,42 @@ void FieldDrawing() {
   }
 }
 
-void IdleCpu() {
+// Chance as in the game until told to miss: then every hazard tick draws and finds nothing.
+class MissingRandom : public RandomSource {
+ public:
+  bool miss = false;
+  MersenneRandom rest{12345};
+  double Next() override { return miss ? 0.999 : rest.Next(); }
+};
+
+// The clock of the game moved past the idle gate, so every hazard tick goes as far as its draw.
+class QuietClock : public ::Clock {
+ public:
+  qint64 seconds = 0;
+  QDateTime Now() const override { return QDateTime::currentDateTime().addSecs(seconds); }
+};
+
+// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
+void IdleCpu(Services services) {
+  MissingRandom random;
+  QuietClock clock;
+  services.random = &random;
+  services.clock = &clock;
+  SetServices(services);
+  Settings::WriteBoxSetting(Settings::Box::Meteors, true);
+  Settings::WriteBoxSetting(Settings::Box::Lightning, true);
   frmPlayGame* game = OpenGame(2, 50);
+  random.miss = true;
+  clock.seconds = 13;
   const double cpu0 = CpuSeconds();
   const auto start = Clock::now();
-  Spin(10000);
+  Spin(60000);
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpu = CpuSeconds() - cpu0;
-  std::printf("Idle human turn: %.3f s CPU in %.2f s (%.2f %%), meteor timer %s, lightning timer %s\n", cpu, wall,
-              100.0 * cpu / wall, game->timerMeteors.isActive() ? "on" : "off",
-              game->timerLightning.isActive() ? "on" : "off");
+  std::printf("Idle human turn past the 12-second gate, no event drawn: %.3f s CPU in %.2f s (%.3f %% of one core), "
+              "meteor timer %s, lightning timer %s\n",
+              cpu, wall, 100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
+              game->findChild<QTimer*>("timerLightning")->isActive() ? "on" : "off");
   CloseGame(game);
 }
 
@@ -156,12 +184,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   ProductionServices production;
   production.random.Seed(12345);
   SetServices(production.AsServices());
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   FlightPacing();
   FieldDrawing();
-  IdleCpu();
+  IdleCpu(production.AsServices());
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "shell/WindowRegistry.h"
 #include "common/QtServices.h"
 #include "roster/PlayerFile.h"
 #include "roster/frmGetPlayers.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(home.path());
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   ProductionServices production;
   SilentPrompter prompter;
   Services services = production.AsServices();

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell/WindowRegistry.h"
 #include "common/QtServices.h"
 #include "shell/AnimatedPicture.h"
 #include "shell/basVarnholt.h"
@@ -45,6 +46,7 @@ long ResidentKiB() {
 int Once(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   ProductionServices production;
   SetServices(production.AsServices());
   // The title page counts as shown once its window is exposed and both animations have

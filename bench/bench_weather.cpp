@@ -16,6 +16,7 @@
 #include "game/Battlefield.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldSurface.h"
+#include "game/HazardAnimation.h"
 #include "game/Timeline.h"
 #include "game/WeatherPainter.h"
 
@@ -78,46 +79,50 @@ void FakeClockPacing(std::size_t count) {
   }
 }
 
-// Draws the meteor on the surface from the real clock, a frame every Timeline frame, as the
-// game window does.
+// Draws the meteor with the game window's own animation (a frame every Timeline frame, paced
+// from the monotonic clock).
 void RealPacing(FieldSurface& surface, const game::Meteor& meteor) {
-  std::printf("Meteor of %zu points drawn for real (frame timer %d ms):\n", meteor.points.size(),
-              Timeline::kFrameMilliseconds);
-  std::printf("  %-6s %12s %12s %7s %14s %14s\n", "speed", "nominal", "real", "ratio", "longest gap", "longest work");
+  std::printf("Meteor of %zu points drawn for real by the game's animation (frame timer %d ms):\n",
+              meteor.points.size(), Timeline::kFrameMilliseconds);
+  std::printf("  %-6s %12s %12s %7s %14s\n", "speed", "nominal", "real", "ratio", "longest gap");
+  HazardAnimation animation(surface, nullptr);
   for (const int speed : {1, 50, 99}) {
     surface.Refresh();
-    game::MeteorPlayback playback(meteor.points.size(), speed);
-    QElapsedTimer clock, work;
-    QTimer frames;
-    frames.setInterval(Timeline::kFrameMilliseconds);
-    frames.setTimerType(Qt::PreciseTimer);
     QEventLoop loop;
-    std::int64_t lastFrame = 0, longestGap = 0, longestWork = 0, end = 0;
-    auto frame = [&] {
-      const std::int64_t now = clock.nsecsElapsed();
-      longestGap = std::max<std::int64_t>(longestGap, now - lastFrame);
-      lastFrame = now;
-      work.start();
-      const game::MeteorFrame f = playback.Advance(now);
-      game::PaintMeteorFrame(surface, meteor, f);
-      longestWork = std::max<std::int64_t>(longestWork, work.nsecsElapsed());
-      if (f.finished) {
-        end = clock.nsecsElapsed();
-        frames.stop();
-        loop.quit();
-      }
-    };
-    QObject::connect(&frames, &QTimer::timeout, frame);
+    QElapsedTimer clock;
+    std::int64_t end = 0;
     clock.start();
-    frame();
-    if (!playback.Finished()) {
-      frames.start();
-      loop.exec();
-    }
+    animation.PlayMeteor(meteor, speed, [&] {
+      end = clock.nsecsElapsed();
+      loop.quit();
+    });
+    if (animation.MeteorRunning()) loop.exec();
     const double nominal = game::MeteorNominalNanoseconds(meteor.points.size(), speed) / 1e6;
-    std::printf("  %-6d %9.3f ms %9.3f ms %7.3f %11.3f ms %11.3f ms\n", speed, nominal, end / 1e6, end / 1e6 / nominal,
-                longestGap / 1e6, longestWork / 1e6);
+    std::printf("  %-6d %9.3f ms %9.3f ms %7.3f %11.3f ms\n", speed, nominal, end / 1e6, end / 1e6 / nominal,
+                animation.LongestFrameGap() / 1e6);
   }
+}
+
+// A three-bolt strike drawn by the game's animation: the bolts a frame each, then the pause.
+void RealStrike(FieldSurface& surface, const game::Battlefield& field) {
+  MersenneRandom random(11);
+  game::Lightning strike;
+  do strike = game::PlanLightning(random, field.terrain, false);
+  while (strike.bolts.size() != 3);
+  surface.Refresh();
+  HazardAnimation animation(surface, nullptr);
+  QEventLoop loop;
+  QElapsedTimer clock;
+  std::int64_t end = 0;
+  clock.start();
+  animation.PlayStrike(strike, 2, [&] {
+    end = clock.nsecsElapsed();
+    loop.quit();
+  });
+  loop.exec();
+  std::printf("Three-bolt strike drawn by the game's animation: bolts and pause %.3f ms (pause %d ms), longest gap %.3f ms\n",
+              end / 1e6, strike.pauseMilliseconds, animation.LongestFrameGap() / 1e6);
+  surface.Refresh();
 }
 
 void BoltPainting(FieldSurface& surface, const game::Battlefield& field) {
@@ -158,6 +163,7 @@ int main(int argc, char** argv) {
   FakeClockPacing(900);
   FakeClockPacing(sample.meteor.points.size());
   RealPacing(surface, sample.meteor);
+  RealStrike(surface, sample.field);
   BoltPainting(surface, sample.field);
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "common/PrintText.h"
 
-#include <QWidget>
 
 namespace Standard {
 namespace {
@@ -93,26 +92,6 @@ PrintResult PrintPages(PageSurface& surface, const QString& text, const QString&
     }
   }
   return surface.EndDoc() ? PrintResult::Printed : PrintResult::NotFinished;
-}
-
-PrintResult PrintText(QWidget* window, PageSurface& surface, const QString& text, const QString& heading,
-                      bool underlineHeading, bool headingOnEveryPage) {
-  struct Busy {
-    explicit Busy(QWidget* w) : window(w) {
-      if (window) {
-        window->setEnabled(false);
-        window->setCursor(Qt::WaitCursor);
-      }
-    }
-    ~Busy() {
-      if (window) {
-        window->unsetCursor();
-        window->setEnabled(true);
-      }
-    }
-    QWidget* window;
-  } busy(window);
-  return PrintPages(surface, text, heading, underlineHeading, headingOnEveryPage);
 }
 
 }  // namespace Standard

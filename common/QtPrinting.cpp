@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
+
+#include "common/PrintText.h"
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath)
     : printer_(std::move(printer)), pdfPath_(std::move(pdfPath)), font_(QStringLiteral("Arial"), 10) {
@@ -92,3 +95,27 @@ std::unique_ptr<PageSurface> QtPrintService::PdfFile(const QString& path) {
   printer->setOutputFileName(path);
   return std::make_unique<PrinterSurface>(std::move(printer), path);
 }
+
+namespace Standard {
+
+PrintResult PrintText(QWidget* window, PageSurface& surface, const QString& text, const QString& heading,
+                      bool underlineHeading, bool headingOnEveryPage) {
+  struct Busy {
+    explicit Busy(QWidget* w) : window(w) {
+      if (window) {
+        window->setEnabled(false);
+        window->setCursor(Qt::WaitCursor);
+      }
+    }
+    ~Busy() {
+      if (window) {
+        window->unsetCursor();
+        window->setEnabled(true);
+      }
+    }
+    QWidget* window;
+  } busy(window);
+  return PrintPages(surface, text, heading, underlineHeading, headingOnEveryPage);
+}
+
+}  // namespace Standard

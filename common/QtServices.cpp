@@ -1,5 +1,9 @@
 #include "common/QtServices.h"
 
+#include <QScreen>
+
+#include "shell/modFadeInOut.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -154,7 +158,14 @@ bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing}; }
+Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
+
+int QtScreenInfo::ScreenWidth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().width() : 1024;
+}
+
+bool QtScreenInfo::Translucency() const { return modFadeInOut::PlatformTranslucency(); }
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Varnholt"));

@@ -47,6 +47,12 @@ class SystemClock : public Clock {
   QDateTime Now() const override { return QDateTime::currentDateTime(); }
 };
 
+class QtScreenInfo : public ScreenInfo {
+ public:
+  int ScreenWidth() const override;
+  bool Translucency() const override;
+};
+
 struct ProductionServices {
   ProductionServices();
   Services AsServices();
@@ -57,6 +63,7 @@ struct ProductionServices {
   SystemClock clock;
   MersenneRandom random;
   QtPrintService printing;
+  QtScreenInfo screen;
 };
 
 // Process-wide set-up shared by the program and its benchmarks: names, font substitutes,

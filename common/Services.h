@@ -66,6 +66,8 @@ class Clock {
   virtual QDateTime Now() const = 0;
   // Seconds field (0..59) of the time of day: the game's cheap chance.
   int Seconds() const { return Now().time().second(); }
+  // How many real milliseconds one of the game's one-second waits lasts; tests shorten it.
+  virtual int SecondMilliseconds() const { return 1000; }
 };
 
 class RandomSource {
@@ -75,7 +77,17 @@ class RandomSource {
   virtual double Next() = 0;
 };
 
-// Abstract printed page; units are inches from the page's top-left corner, y the top of a line.
+// The screen the windows appear on.
+class ScreenInfo {
+ public:
+  virtual ~ScreenInfo() = default;
+  // Width of the primary screen in pixels.
+  virtual int ScreenWidth() const = 0;
+  // Whether windows can be made translucent (fading needs it).
+  virtual bool Translucency() const = 0;
+};
+
+// Abstract printed page; units are inches from the page's top-left corner.
 class PageSurface {
  public:
   virtual ~PageSurface() = default;
@@ -111,8 +123,10 @@ struct Services {
   Clock* clock = nullptr;
   RandomSource* random = nullptr;
   PrintService* printing = nullptr;
+  ScreenInfo* screen = nullptr;
 };
 
 Services& services();
 // Installs the set of services the program (or a test) runs with; the objects must outlive their use.
+// Every service must be given: a missing one is a programming error and aborts.
 void SetServices(const Services& s);

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QThread>
 
 #include "shell/Settings.h"
 
@@ -15,10 +14,6 @@ std::int16_t RandomInt(RandomSource& source, std::int16_t lo, std::int16_t hi) {
 }
 
 std::int16_t RandomInt(std::int16_t lo, std::int16_t hi) { return RandomInt(*services().random, lo, hi); }
-
-int PauseMilliseconds(float seconds) { return static_cast<int>(std::nearbyint(static_cast<double>(seconds) * 1000.0)); }
-
-void Pause(float seconds) { QThread::msleep(static_cast<unsigned long>(std::max(0, PauseMilliseconds(seconds)))); }
 
 void PlayWave(const QString& name) {
   if (services().sound) services().sound->PlayWave(name);

@@ -43,10 +43,6 @@ void Decrement(T& target, S step) {
   }
 }
 
-// Blocks the thread; the game itself waits with Support::After instead.
-void Pause(float seconds);
-int PauseMilliseconds(float seconds);
-
 void PlayWave(const QString& name);
 
 // Where the copies of a w × h picture go to cover width × height, column by column.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/PerPlayer.h"
 #include "common/Services.h"
 
 namespace game {
@@ -44,8 +45,8 @@ struct Moon {
 struct Battlefield {
   Terrain terrain;
   // Index 1 = left piece (player 1), 2 = right piece (player 2); index 0 unused.
-  std::array<std::int16_t, 3> PieceX{};
-  std::array<std::int16_t, 3> PieceY{};
+  PerPlayer<std::int16_t> PieceX;
+  PerPlayer<std::int16_t> PieceY;
   std::int16_t RidgeX = 0;  // centre of the ridge, 300..800
   std::int16_t L = 0, R = 0;  // shoulders of the ridge
   std::int16_t EL = 0, ER = 0;  // ends of the outer edge zones

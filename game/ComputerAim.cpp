@@ -1,5 +1,7 @@
 #include "game/ComputerAim.h"
 
+#include "common/Players.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +54,14 @@ void ComputerAim::AvoidRepeatedMiss(const AimField& field, SliderMoves& moves) {
   fired_.emplace_back(moves.Speed(), moves.Angle());
 }
 
-int ComputerAim::EffectiveSkill(int skillLevel) { return skillLevel >= 4 && skillLevel <= 6 ? skillLevel : 5; }
+int ComputerAim::EffectiveSkill(int skillLevel) {
+  switch (static_cast<Skill>(skillLevel)) {
+    case Skill::Good:
+    case Skill::Fair:
+    case Skill::Poor: return skillLevel;
+  }
+  return static_cast<int>(Skill::Fair);
+}
 
 int ComputerAim::MinimumAngle(const AimField& field) {
   const int ridgeHeight = field.TerrainAt(field.ridgeX);

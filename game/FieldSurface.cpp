@@ -39,6 +39,15 @@ void FieldSurface::Refresh() {
   update();
 }
 
+void FieldSurface::RestoreScreen(const QImage& saved) {
+  if (saved.size() != overlay_.size() || saved.devicePixelRatio() != overlay_.devicePixelRatio()) {
+    Refresh();
+    return;
+  }
+  overlay_ = saved;
+  update();
+}
+
 void FieldSurface::SetPixelRatio(qreal ratio) {
   fixedRatio_ = ratio;
   FollowRatio();

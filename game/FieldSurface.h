@@ -23,6 +23,10 @@ class FieldSurface : public QWidget {
   void Clear();
   // Drops everything drawn on the screen only.
   void Refresh();
+  // What is drawn on the screen only, to be put back later; a saving taken at another size or
+  // pixel ratio puts back nothing.
+  QImage SaveScreen() const { return overlay_; }
+  void RestoreScreen(const QImage& saved);
 
   // The colour shown at a field point (overlay over image); black outside the surface.
   QColor Point(int x, int y) const;

@@ -59,12 +59,12 @@ ShotJudgement JudgeShot(FieldPoint impact, int shooterX, int enemyX, int enemyMe
 
 Shot FireShot(const Battlefield& field, int player, int speed, int angle, int wind, int enemyMenLeft) {
   Shot s;
-  const FieldPoint start{field.PieceX[static_cast<std::size_t>(player)],
-                         static_cast<std::int16_t>(field.PieceY[static_cast<std::size_t>(player)] + 8)};
+  const FieldPoint start{field.PieceX[player],
+                         static_cast<std::int16_t>(field.PieceY[player] + 8)};
   s.points = FlyShell(start, speed, angle, player, wind, field.terrain);
   s.impact = s.points.back();
-  s.judgement = JudgeShot(s.impact, field.PieceX[static_cast<std::size_t>(player)],
-                          field.PieceX[static_cast<std::size_t>(3 - player)], enemyMenLeft);
+  s.judgement = JudgeShot(s.impact, field.PieceX[player],
+                          field.PieceX[3 - player], enemyMenLeft);
   return s;
 }
 

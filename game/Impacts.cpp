@@ -32,31 +32,31 @@ ShotFlags FlagsFor(const ShotJudgement& judgement) {
   return f;
 }
 
-AfterShot ResolveShot(const ShotFlags& flags, PerPlayer<std::int16_t>& menLeft, std::int16_t& turn,
-                      basVarnholt::Session& s, RandomSource& random) {
-  const int me = turn;
-  const int other = 3 - turn;
-  auto credit = [&s](int player, int men) {
-    s.RoundKills[player] = static_cast<std::int16_t>(s.RoundKills[player] + men);
-    s.TotalKills[player] = static_cast<std::int16_t>(s.TotalKills[player] + men);
+AfterShot ResolveShot(const ShotFlags& flags, const RoundCounters& c, RandomSource& random) {
+  const int me = c.Turn;
+  const int other = 3 - c.Turn;
+  auto credit = [&c](int player, int men) {
+    c.RoundKills[player] = static_cast<std::int16_t>(c.RoundKills[player] + men);
+    c.TotalKills[player] = static_cast<std::int16_t>(c.TotalKills[player] + men);
   };
+  PerPlayer<std::int16_t>& menLeft = c.MenLeft;
   if (flags.SelfHit) {
-    s.RoundWinner = static_cast<std::int16_t>(other);
+    c.RoundWinner = static_cast<std::int16_t>(other);
     credit(other, menLeft[me]);
   }
   if (flags.DirectHit) {
-    s.RoundWinner = static_cast<std::int16_t>(me);
+    c.RoundWinner = static_cast<std::int16_t>(me);
     credit(me, menLeft[other]);
   }
   if (flags.NearMiss) {
     menLeft[other] = static_cast<std::int16_t>(std::max(0, menLeft[other] - flags.Casualties));
     credit(me, flags.Casualties);
-    if (menLeft[other] == 0) s.RoundWinner = static_cast<std::int16_t>(me);
+    if (menLeft[other] == 0) c.RoundWinner = static_cast<std::int16_t>(me);
   }
-  if (s.RoundWinner != 0) return AfterShot::EndRound;
+  if (c.RoundWinner != 0) return AfterShot::EndRound;
   const int deserters = Standard::RandomInt(random, 1, 15);
   menLeft[me] = static_cast<std::int16_t>(std::max(0, menLeft[me] - deserters));
-  turn = static_cast<std::int16_t>(other);
+  c.Turn = static_cast<std::int16_t>(other);
   return AfterShot::NextTurn;
 }
 

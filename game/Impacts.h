@@ -5,7 +5,7 @@
 
 #include "common/Services.h"
 #include "game/Flight.h"
-#include "shell/basVarnholt.h"
+#include "common/PerPlayer.h"
 
 namespace game {
 
@@ -33,10 +33,18 @@ ShotFlags FlagsFor(const ShotJudgement& judgement);
 
 enum class AfterShot { NextTurn, EndRound };
 
-// Credits kills to RoundKills and TotalKills of `s`, sets s.RoundWinner when the shot decided
-// the round, and otherwise lets 1..15 of the shooter's men desert (never below 0) and passes
-// the turn. menLeft and turn are the game window's own state.
-AfterShot ResolveShot(const ShotFlags& flags, PerPlayer<std::int16_t>& menLeft, std::int16_t& turn,
-                      basVarnholt::Session& s, RandomSource& random);
+// The counters a shot's resolution changes.
+struct RoundCounters {
+  PerPlayer<std::int16_t>& MenLeft;
+  PerPlayer<std::int16_t>& RoundKills;
+  PerPlayer<std::int16_t>& TotalKills;
+  std::int16_t& RoundWinner;
+  std::int16_t& Turn;
+};
+
+// Credits kills to RoundKills and TotalKills, sets RoundWinner when the shot decided the
+// round, and otherwise lets 1..15 of the shooter's men desert (never below 0) and passes the
+// turn.
+AfterShot ResolveShot(const ShotFlags& flags, const RoundCounters& c, RandomSource& random);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "game/GameLayout.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -85,7 +86,7 @@ QPoint frmGetSkillLevel::Placement(const QRect& screen, const QPoint& playerList
 }
 
 void frmGetSkillLevel::Form_Load() {
-  const QWidget* playerList = WindowRegistry::Find(QStringLiteral("frmGetPlayers"));
+  const QWidget* playerList = WindowRegistry::Find(QString::fromLatin1(WindowNames::kGetPlayers));
   const QScreen* screen = playerList && playerList->screen() ? playerList->screen() : QGuiApplication::primaryScreen();
   const double scale = PixelsPerTwip(screen);
   setFixedSize(ToPixels(kWidthTwips - game::kFrameAllowanceWidth, scale),

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "common/Players.h"
+
 class Fader;
 class ZorButton;
 
@@ -15,9 +17,9 @@ class frmGetSkillLevel : public QWidget {
  public:
   explicit frmGetSkillLevel(QWidget* parent = nullptr);
 
-  static constexpr std::int16_t kGood = 4;
-  static constexpr std::int16_t kFair = 5;
-  static constexpr std::int16_t kPoor = 6;
+  static constexpr std::int16_t kGood = static_cast<std::int16_t>(Skill::Good);
+  static constexpr std::int16_t kFair = static_cast<std::int16_t>(Skill::Fair);
+  static constexpr std::int16_t kPoor = static_cast<std::int16_t>(Skill::Poor);
 
   // Button of a skill level (4, 5 or 6).
   ZorButton* cmdSkillLevel(int index) const;

@@ -7,78 +7,63 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <memory>
+#include <QTimer>
+#include <utility>
 
-#include "common/Twips.h"
 #include "button/ZorButton.h"
+#include "common/Players.h"
 #include "common/Standard.h"
 #include "common/Support.h"
+#include "common/Twips.h"
 #include "game/BattlefieldPainter.h"
-#include "game/ComputerOpponent.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
 #include "game/FocusRing.h"
+#include "game/HazardAnimation.h"
 #include "game/Impacts.h"
+#include "game/InputLock.h"
+#include "game/PlayGameControls.h"
+#include "game/ShotDrawing.h"
 #include "game/SliderKeys.h"
+#include "game/Timeline.h"
+#include "game/WeatherPainter.h"
 #include "game/Wind.h"
 #include "shell/Settings.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
+#include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmPlayGame);
 
 using basVarnholt::session;
+using game::Phase;
 
 namespace {
 
-int g_secondMs = 1000;
-
-const QColor kShell(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
 
-const char* const kBoxKeys[5] = {"SoundSetting", "TrajectorySetting", "MeteorsSetting", "LightningSetting",
-                                 "WindSetting"};
-
 QString SkillSuffix(std::int16_t skill) {
-  switch (skill) {
-    case 4: return QStringLiteral(" (Skill level: Good)");
-    case 5: return QStringLiteral(" (Skill level: Fair)");
-    case 6: return QStringLiteral(" (Skill level: Poor)");
-    default: return QString();
+  switch (static_cast<Skill>(skill)) {
+    case Skill::Good: return QStringLiteral(" (Skill level: Good)");
+    case Skill::Fair: return QStringLiteral(" (Skill level: Fair)");
+    case Skill::Poor: return QStringLiteral(" (Skill level: Poor)");
   }
-}
-
-double PixelsPerTwip() { return ::PixelsPerTwip(nullptr); }
-
-QRect ToPixels(const game::TwipRect& r) {
-  const double k = PixelsPerTwip();
-  const int left = static_cast<int>(std::lround(r.left * k));
-  const int top = static_cast<int>(std::lround(r.top * k));
-  const int right = static_cast<int>(std::lround((r.left + r.width) * k));
-  const int bottom = static_cast<int>(std::lround((r.top + r.height) * k));
-  return {left, top, right - left, bottom - top};
+  return QString();
 }
 
 std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option == 3 ? 20 : 10; }
 
 }  // namespace
 
-void frmPlayGame::SetSecondForTests(int milliseconds) { g_secondMs = milliseconds; }
-int frmPlayGame::Second() const { return g_secondMs; }
-
-frmPlayGame::frmPlayGame(QWidget* parent) : QWidget(parent) {
+frmPlayGame::frmPlayGame(QWidget* parent)
+    : QWidget(parent), play_(session(), *services().random, *services().clock) {
   auto& s = session();
   if (s.NumRounds < 1) s.NumRounds = RoundsFor(Settings::NumRoundsOption());
   animation_ = new Timeline(this);
   burst_ = new Timeline(this);
   fader_ = new Fader(this, [this] { CloseAndShowPlayers(); });
-  timerMeteors.setInterval(333);
-  timerLightning.setInterval(500);
-  connect(&timerMeteors, &QTimer::timeout, this, &frmPlayGame::timerMeteors_Timer);
-  connect(&timerLightning, &QTimer::timeout, this, &frmPlayGame::timerLightning_Timer);
 
   setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Playing Field"));
   QFont font(QStringLiteral("MS Sans Serif"));
@@ -86,173 +71,60 @@ frmPlayGame::frmPlayGame(QWidget* parent) : QWidget(parent) {
   font.setBold(true);
   setFont(font);
 
-  BuildControls();
-  const std::int16_t size = s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize : Settings::ScreenSize();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
-  const double k = PixelsPerTwip();
-  layout_ = game::LayoutFor(static_cast<game::LayoutSize>(size), static_cast<int>(std::lround(screenPx.width() / k)),
-                            static_cast<int>(std::lround(screenPx.height() / k)));
-  ApplyLayout();
+  ui_.Build(this);
+  hazards_ = new HazardAnimation(*ui_.picGameField, this);
+  ConnectHandlers();
+  layout_ = PlayGameControls::LayoutOnScreen(s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize
+                                                                                  : Settings::ScreenSize());
+  ui_.Apply(layout_, this);
 
-  frame[1]->setTitle(s.PlayerNames[1]);
+  ui_.frame[1]->setTitle(s.PlayerNames[1]);
   QString second = s.PlayerNames[2];
-  if (second == QLatin1String("Computer")) second += SkillSuffix(s.SkillLevel);
-  frame[2]->setTitle(second);
+  if (play_.AgainstComputer()) second += SkillSuffix(s.SkillLevel);
+  ui_.frame[2]->setTitle(second);
   DescribeForAssistiveTechnology();
 }
 
 void frmPlayGame::DescribeForAssistiveTechnology() {
   for (std::size_t n = 1; n <= 2; ++n) {
-    scrollSpeed[n]->setAccessibleName(QStringLiteral("Speed"));
-    scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
-    scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
-    scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    ui_.scrollSpeed[n]->setAccessibleName(QStringLiteral("Speed"));
+    ui_.scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
+    ui_.scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
   }
-  scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
+  ui_.scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
   FocusRing::Watch(this);
 }
 
 frmPlayGame::~frmPlayGame() {
-  leaving_ = true;
+  closing_ = true;
   if (summary_) disconnect(summary_, nullptr, this, nullptr);
 }
 
-void frmPlayGame::BuildControls() {
-  picGameField = new FieldSurface(this);
+bool frmPlayGame::Animating() const { return animation_->Running(); }
+
+int frmPlayGame::Second() const { return services().clock->SecondMilliseconds(); }
+
+void frmPlayGame::ConnectHandlers() {
   for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    FieldPiece_[n] = new FieldPiece(i == 1 ? QStringLiteral(":/pictures/piece_left.png")
-                                           : QStringLiteral(":/pictures/piece_right.png"),
-                                    picGameField);
-    FieldPiece_[n]->hide();
-    connect(FieldPiece_[n], &FieldPiece::Click, this, [this, i] { FieldPiece_Click(i); });
-
-    frame[n] = new QGroupBox(this);
-    labelSpeed[n] = new QLabel(frame[n]);
-    labelAngle[n] = new QLabel(frame[n]);
-    labelMenLeft[n] = new QLabel(frame[n]);
-    // They start at the frame's very edge: keep the text off its border line.
-    labelSpeed[n]->setIndent(3);
-    labelAngle[n]->setIndent(3);
-    scrollSpeed[n] = new QScrollBar(Qt::Horizontal, frame[n]);
-    scrollSpeed[n]->setRange(100, 999);
-    scrollSpeed[n]->setSingleStep(1);
-    scrollSpeed[n]->setPageStep(10);
-    scrollSpeed[n]->setValue(100);
-    scrollAngle[n] = new QScrollBar(Qt::Horizontal, frame[n]);
-    scrollAngle[n]->setRange(10, 90);
-    scrollAngle[n]->setSingleStep(1);
-    scrollAngle[n]->setPageStep(5);
-    scrollAngle[n]->setValue(10);
-    scrollSpeed[n]->setFocusPolicy(Qt::StrongFocus);
-    scrollAngle[n]->setFocusPolicy(Qt::StrongFocus);
-    SliderKeys::Install(scrollSpeed[n]);
-    SliderKeys::Install(scrollAngle[n]);
-    connect(scrollSpeed[n], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
-    connect(scrollAngle[n], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
+    connect(ui_.FieldPiece_[i], &FieldPiece::Click, this, [this, i] { FieldPiece_Click(i); });
+    connect(ui_.scrollSpeed[i], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
+    connect(ui_.scrollAngle[i], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
   }
-  labelGameSpeed = new QLabel(this);
-  scrollGameSpeed = new QScrollBar(Qt::Horizontal, this);
-  scrollGameSpeed->setRange(1, 99);
-  scrollGameSpeed->setSingleStep(1);
-  scrollGameSpeed->setPageStep(10);
-  scrollGameSpeed->setValue(1);
-  scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
-  SliderKeys::Install(scrollGameSpeed);
-  connect(scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
-  labelRoundNumber = new QLabel(this);
-  labelRoundNumber->setAlignment(Qt::AlignCenter);
-
-  cmdShoot = new ZorButton(this);
-  if (!cmdShoot->LoadLayout(QStringLiteral("frmPlayGame"), QStringLiteral("cmdShoot")))
-    cmdShoot->SetCaption(QStringLiteral("&Shoot"));
-  cmdShoot->SetDefault(true);
-  // Nothing to shoot at until the set has started.
-  cmdShoot->SetEnabled(false);
-  connect(cmdShoot, &ZorButton::Click, this, [this] { cmdShoot_Click(); });
-  cmdQuit = new ZorButton(this);
-  if (!cmdQuit->LoadLayout(QStringLiteral("frmPlayGame"), QStringLiteral("cmdQuit")))
-    cmdQuit->SetCaption(QStringLiteral("Quit this Set <Esc>"));
-  cmdQuit->SetCancel(true);
-  connect(cmdQuit, &ZorButton::Click, this, [this] { cmdQuit_Click(); });
-
-  chkSound = new QCheckBox(QStringLiteral("Sound"), this);
-  chkSound->setToolTip(QStringLiteral(" Enable Sounds "));
-  chkTrajectory = new QCheckBox(QStringLiteral("Trajectory"), this);
-  chkTrajectory->setToolTip(QStringLiteral(" Show the flight trajectory "));
-  chkMeteors = new QCheckBox(QStringLiteral("Meteors"), this);
-  chkMeteors->setToolTip(QStringLiteral(" Meteor Showers "));
-  chkLightning = new QCheckBox(QStringLiteral("Lightning"), this);
-  chkLightning->setToolTip(QStringLiteral(" Lightning Display "));
-  chkWind = new QCheckBox(QStringLiteral("Wind"), this);
-  chkWind->setToolTip(QStringLiteral(" Wind Effects "));
-  connect(chkSound, &QCheckBox::toggled, this, [this] { chkSound_Click(); });
-  connect(chkTrajectory, &QCheckBox::toggled, this, [this] { chkTrajectory_Click(); });
-  connect(chkMeteors, &QCheckBox::toggled, this, [this] { chkMeteors_Click(); });
-  connect(chkLightning, &QCheckBox::toggled, this, [this] { chkLightning_Click(); });
-  connect(chkWind, &QCheckBox::toggled, this, [this] { chkWind_Click(); });
-}
-
-void frmPlayGame::ApplyLayout() {
-  const game::GameLayout& g = layout_;
-  setFixedSize(ToPixels({0, 0, g.windowWidth - game::kFrameAllowanceWidth,
-                         g.windowHeight - game::kFrameAllowanceHeight})
-                   .size());
-  picGameField->setGeometry(ToPixels(g.picGameField));
-  for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    frame[n]->setGeometry(ToPixels(g.frame[n]));
-    labelSpeed[n]->setGeometry(ToPixels(g.labelSpeed));
-    scrollSpeed[n]->setGeometry(ToPixels(g.scrollSpeed));
-    labelAngle[n]->setGeometry(ToPixels(g.labelAngle));
-    scrollAngle[n]->setGeometry(ToPixels(g.scrollAngle));
-    labelMenLeft[n]->setGeometry(ToPixels(g.labelMenLeft));
-  }
-  labelGameSpeed->setGeometry(ToPixels(g.labelGameSpeed));
-  scrollGameSpeed->setGeometry(ToPixels(g.scrollGameSpeed));
-  cmdShoot->setGeometry(ToPixels(g.cmdShoot));
-  labelRoundNumber->setGeometry(ToPixels(g.labelRoundNumber));
-  cmdQuit->setGeometry(ToPixels(g.cmdQuit));
-  QCheckBox* boxes[5] = {chkSound, chkTrajectory, chkMeteors, chkLightning, chkWind};
-  for (std::size_t i = 0; i < 5; ++i) boxes[i]->setGeometry(ToPixels(g.checks[i]));
-  if (!g.compact) return;
-
-  const QString shortCaptions[5] = {"S", "T", "M", "L", "W"};
-  for (std::size_t i = 0; i < 5; ++i) {
-    boxes[i]->setText(shortCaptions[i]);
-    QFont f = boxes[i]->font();
-    f.setBold(false);
-    boxes[i]->setFont(f);
-  }
-  // The wind reading replaces "W"; give it the room up to the window's edge.
-  QRect wind = chkWind->geometry();
-  wind.setRight(width() - 1);
-  chkWind->setGeometry(wind);
-  cmdShoot->setToolTip(QStringLiteral(" Shoot your Artillery Piece "));
-  cmdShoot->SetCaption(QString());
-  cmdQuit->setToolTip(QStringLiteral(" ") + cmdQuit->Caption() + QStringLiteral(" "));
-  cmdQuit->SetCaption(QString());
-  cmdQuit->SetButtonType(zor::kShaded);
-  cmdQuit->Refresh();
-  for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    for (QLabel* l : {labelSpeed[n], labelAngle[n]}) {
-      QFont f = l->font();
-      f.setBold(false);
-      l->setFont(f);
-    }
-    // In the caption row, level with the player's name; regular type like the speed and
-    // angle, so that even "Computer (Skill level: Poor)" leaves it room.
-    labelMenLeft[n]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    labelMenLeft[n]->setContentsMargins(0, 0, 2, 0);
-    QFont f = labelMenLeft[n]->font();
-    f.setBold(false);
-    labelMenLeft[n]->setFont(f);
-    frame[n]->hide();
-  }
-  labelRoundNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  scrollGameSpeed->hide();
+  // While the computer aims its sliders move in an active frame, but no one else may move them.
+  computerSliders_ = new InputLock(this);
+  computerSliders_->Watch(ui_.scrollSpeed[2]);
+  computerSliders_->Watch(ui_.scrollAngle[2]);
+  connect(ui_.scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
+  connect(ui_.cmdShoot, &ZorButton::Click, this, [this] { cmdShoot_Click(); });
+  connect(ui_.cmdQuit, &ZorButton::Click, this, [this] { cmdQuit_Click(); });
+  connect(ui_.chkSound, &QCheckBox::toggled, this, [this] { chkSound_Click(); });
+  connect(ui_.chkTrajectory, &QCheckBox::toggled, this, [this] { chkTrajectory_Click(); });
+  connect(ui_.chkMeteors, &QCheckBox::toggled, this, [this] { chkMeteors_Click(); });
+  connect(ui_.chkLightning, &QCheckBox::toggled, this, [this] { chkLightning_Click(); });
+  connect(ui_.chkWind, &QCheckBox::toggled, this, [this] { chkWind_Click(); });
+  connect(ui_.timerMeteors, &QTimer::timeout, this, &frmPlayGame::timerMeteors_Timer);
+  connect(ui_.timerLightning, &QTimer::timeout, this, &frmPlayGame::timerLightning_Timer);
 }
 
 // ---- Set start and rounds ------------------------------------------------------------------
@@ -260,65 +132,36 @@ void frmPlayGame::ApplyLayout() {
 void frmPlayGame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The set starts once the window is up; later activations (a summary closing) do nothing.
-  if (!Activated_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
+  if (!activated_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void frmPlayGame::Form_Activate() {
-  if (Activated_) return;
-  Activated_ = true;
-  cmdShoot->Refresh();
-  cmdQuit->Refresh();
-  picGameField->Clear();
+  if (activated_) return;
+  activated_ = true;
+  ui_.cmdShoot->Refresh();
+  ui_.cmdQuit->Refresh();
+  ui_.picGameField->Clear();
   LoadPreferences();
-  auto& s = session();
-  for (int i = 1; i <= 2; ++i) {
-    FieldPiece_[static_cast<std::size_t>(i)]->setToolTip(QStringLiteral(" Click here to shoot "));
-    s.RoundsWon[i] = 0;
-    s.TotalKills[i] = 0;
-  }
-  RoundNumber_ = 0;
-  s.SetCompleted = false;
+  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+  play_.StartSet();
   StartRound();
 }
 
 void frmPlayGame::LoadPreferences() {
-  auto& s = session();
-  s.GameSpeed = Settings::GameSpeed();
-  StartGameSpeed_ = s.GameSpeed;
-  QCheckBox* boxes[5] = {chkSound, chkTrajectory, chkMeteors, chkLightning, chkWind};
-  for (std::size_t i = 0; i < 5; ++i) {
-    boxes[i]->setChecked(Settings::BoxSetting(QString::fromLatin1(kBoxKeys[i])) == 1);
-    if (boxes[i] == chkMeteors) chkMeteors->isChecked() ? timerMeteors.start() : timerMeteors.stop();
-    if (boxes[i] == chkLightning) chkLightning->isChecked() ? timerLightning.start() : timerLightning.stop();
-  }
+  session().GameSpeed = Settings::GameSpeed();
+  StartGameSpeed_ = session().GameSpeed;
+  for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
+  SetHazardTimers(true);
 }
 
 void frmPlayGame::StartRound() {
-  auto& s = session();
   for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    scrollAngle[n]->setValue(75);
-    scrollSpeed[n]->setValue(300);
-    MenLeft_[i] = 100;
-    s.RoundKills[i] = 0;
-    s.ShotsFired[i] = 0;
+    ui_.scrollAngle[i]->setValue(75);
+    ui_.scrollSpeed[i]->setValue(300);
   }
-  ++RoundNumber_;
-  labelRoundNumber->setText(QStringLiteral("Round %1 of %2").arg(RoundNumber_).arg(s.NumRounds));
-  if (chkWind->isChecked()) chkWind_Click();
-  if (RoundNumber_ == 1) {
-    if (s.PlayerNames[2] == QLatin1String("Computer")) {
-      Turn_ = 1;
-      ComputerMiss = 0;
-    } else {
-      Turn_ = Standard::RandomInt(1, 2);
-    }
-  } else {
-    Turn_ = static_cast<std::int16_t>(3 - s.RoundWinner);
-  }
-  s.RoundWinner = 0;
-  s.SelfHit = false;
-  s.DirectHit = false;
+  play_.StartRound(ui_.chkWind->isChecked());
+  ui_.labelRoundNumber->setText(QStringLiteral("Round %1 of %2").arg(play_.RoundNumber()).arg(session().NumRounds));
+  if (ui_.chkWind->isChecked()) ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
   DrawBattlefield();
   BeginTurn();
 }
@@ -330,110 +173,109 @@ int frmPlayGame::PenWidth() const {
 
 void frmPlayGame::DrawBattlefield() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (int i = 1; i <= 2; ++i) FieldPiece_[static_cast<std::size_t>(i)]->hide();
-  field_ = game::GenerateBattlefield(*services().random, RoundNumber_, session().NumRounds, MoonShadowOffset_);
-  game::PaintBattlefield(*picGameField, field_, PenWidth());
+  const game::Battlefield& field = play_.Field();
+  drawWidth_ = PenWidth();
+  game::PaintBattlefield(*ui_.picGameField, field, drawWidth_);
   for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    const game::PieceBox box = game::PieceBoxAt(field_.PieceX[n], field_.PieceY[n]);
-    FieldPiece_[n]->setGeometry(picGameField->ToPixels(box.left, box.top, box.width, box.height));
-    FieldPiece_[n]->show();
+    const game::PieceBox box = game::PieceBoxAt(field.PieceX[i], field.PieceY[i]);
+    ui_.FieldPiece_[i]->setGeometry(ui_.picGameField->ToPixels(box.left, box.top, box.width, box.height));
+    ui_.FieldPiece_[i]->show();
   }
   QApplication::restoreOverrideCursor();
 }
 
-bool frmPlayGame::IsComputerTurn() const {
-  return Turn_ == 2 && session().PlayerNames[2] == QLatin1String("Computer");
-}
-
 void frmPlayGame::SetPlayerControlsEnabled(int player, bool enabled) {
-  const auto n = static_cast<std::size_t>(player);
-  frame[n]->setEnabled(enabled);
-  scrollSpeed[n]->setEnabled(enabled);
-  scrollAngle[n]->setEnabled(enabled);
-  labelSpeed[n]->setEnabled(enabled);
-  labelAngle[n]->setEnabled(enabled);
-  if (!layout_.compact) FieldPiece_[n]->setEnabled(enabled);
+  ui_.frame[player]->setEnabled(enabled);
+  ui_.scrollSpeed[player]->setEnabled(enabled);
+  ui_.scrollAngle[player]->setEnabled(enabled);
+  ui_.labelSpeed[player]->setEnabled(enabled);
+  ui_.labelAngle[player]->setEnabled(enabled);
+  if (!layout_.compact) ui_.FieldPiece_[player]->setEnabled(enabled);
 }
 
-void frmPlayGame::BeginTurn() {
-  auto& s = session();
-  const int me = Turn_, other = 3 - Turn_;
+// The player whose turn it is gets an active frame; the other one's is greyed (or, in the
+// Small layout, hidden).
+void frmPlayGame::ShowTurn() {
+  const int me = play_.Turn(), other = 3 - me;
   if (layout_.compact) {
-    frame[static_cast<std::size_t>(other)]->hide();
-    frame[static_cast<std::size_t>(me)]->show();
+    ui_.frame[other]->hide();
+    ui_.frame[me]->show();
     SetPlayerControlsEnabled(me, true);
-    FieldPiece_[1]->setEnabled(true);
-    FieldPiece_[2]->setEnabled(true);
+    ui_.FieldPiece_[1]->setEnabled(true);
+    ui_.FieldPiece_[2]->setEnabled(true);
   } else {
     SetPlayerControlsEnabled(other, false);
     SetPlayerControlsEnabled(me, true);
   }
-  s.NearMiss = false;
   for (int i = 1; i <= 2; ++i) {
-    labelMenLeft[static_cast<std::size_t>(i)]->setText(QStringLiteral("Men Left: %1").arg(MenLeft_[i]));
-    labelMenLeft[static_cast<std::size_t>(i)]->setEnabled(i == me);
+    ui_.labelMenLeft[i]->setText(QStringLiteral("Men Left: %1").arg(play_.MenLeft(i)));
+    ui_.labelMenLeft[i]->setEnabled(i == me);
   }
-  if (MenLeft_[me] < 1) {
-    s.RoundWinner = static_cast<std::int16_t>(other);
-    const QString name = s.PlayerNames[me];
-    services().prompter->Message(this, {name + QStringLiteral(" loses this round!"),
-                                        name + QStringLiteral("-\n\nYou can't shoot because you have no men left!"),
-                                        PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+}
+
+void frmPlayGame::BeginTurn() {
+  ShowTurn();
+  switch (play_.BeginTurn()) {
+    case game::TurnStart::NoMen: {
+      const QString name = session().PlayerNames[play_.Turn()];
+      services().prompter->Message(this, {name + QStringLiteral(" loses this round!"),
+                                          name + QStringLiteral("-\n\nYou can't shoot because you have no men left!"),
+                                          PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+      EndRound();
+      break;
+    }
+    case game::TurnStart::Computer: ComputerTurn(); break;
+    case game::TurnStart::Human: HumanTurn(); break;
   }
-  if (s.RoundWinner != 0) {
-    ResolveShot();
-  } else if (IsComputerTurn()) {
-    ComputerTurn();
-  } else {
-    scrollGameSpeed->setEnabled(true);
-    scrollGameSpeed->setValue(s.GameSpeed);
-    chkTrajectory->setEnabled(true);
-    chkTrajectory_Click();
-    Touch();
-    chkSound->setEnabled(true);
-    chkSound_Click();
-    chkMeteors->setEnabled(true);
-    if (chkMeteors->isChecked()) timerMeteors.start();
-    chkLightning->setEnabled(true);
-    if (chkLightning->isChecked()) timerLightning.start();
-    chkWind->setEnabled(true);
-    cmdQuit->SetEnabled(true);
-    UpdateTabOrder();
-    cmdShoot->SetEnabled(true);
-    cmdShoot->setFocus(Qt::OtherFocusReason);
-  }
+}
+
+void frmPlayGame::HumanTurn() {
+  ui_.scrollGameSpeed->setEnabled(true);
+  ui_.scrollGameSpeed->setValue(session().GameSpeed);
+  ui_.chkTrajectory->setEnabled(true);
+  chkTrajectory_Click();
+  play_.Touch();
+  ui_.chkSound->setEnabled(true);
+  chkSound_Click();
+  ui_.chkMeteors->setEnabled(true);
+  ui_.chkLightning->setEnabled(true);
+  SetHazardTimers(true);
+  ui_.chkWind->setEnabled(true);
+  ui_.cmdQuit->SetEnabled(true);
+  UpdateTabOrder();
+  ui_.cmdShoot->SetEnabled(true);
+  ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPlayGame::UpdateTabOrder() {
-  const auto n = static_cast<std::size_t>(Turn_);
-  QWidget* chain[] = {scrollSpeed[n], scrollAngle[n], cmdShoot,     scrollGameSpeed, chkSound,
-                      chkTrajectory,  chkMeteors,     chkLightning, chkWind,         cmdQuit};
+  const int n = play_.Turn();
+  QWidget* chain[] = {ui_.scrollSpeed[n],  ui_.scrollAngle[n], ui_.cmdShoot,     ui_.scrollGameSpeed,
+                      ui_.chkSound,       ui_.chkTrajectory,  ui_.chkMeteors,   ui_.chkLightning,
+                      ui_.chkWind,        ui_.cmdQuit};
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
-// ==== Hand-over point for the computer opponent ==============================================
 // Nothing can be used and no hazard runs while the computer thinks: a second's wait, its aim
 // moves player 2's sliders, a quarter of a second more, then it presses Shoot.
 void frmPlayGame::ComputerTurn() {
   DisableShotControls();
-  timerMeteors.stop();
-  timerLightning.stop();
+  SetPlayerControlsEnabled(2, true);
+  if (!layout_.compact) ui_.FieldPiece_[2]->setEnabled(false);
+  computerSliders_->SetLocked(true);
   Support::After(this, Second(), [this] {
-    ComputerOpponent::Aim(*this, session().SkillLevel);
+    const auto state = [](const QScrollBar* s) { return AimSlider{s->value(), s->minimum(), s->maximum()}; };
+    const AimResult aim = play_.ComputerDecision(state(ui_.scrollSpeed[2]), state(ui_.scrollAngle[2]));
+    for (const AimChange& change : aim.changes)
+      (change.slider == AimChange::Speed ? ui_.scrollSpeed[2] : ui_.scrollAngle[2])->setValue(change.value);
     Support::After(this, Second() / 4, [this] { cmdShoot_Click(); });
   });
 }
-// ==============================================================================================
-
-void frmPlayGame::Touch() { LastActivity_ = services().clock->Now(); }
 
 void frmPlayGame::EndRound() {
-  auto& s = session();
-  s.RoundsWon[s.RoundWinner] = static_cast<std::int16_t>(s.RoundsWon[s.RoundWinner] + 1);
+  play_.EndRound();
   Support::After(this, Second(), [this] {
     ShowSummary([this] {
-      if (RoundNumber_ >= session().NumRounds) {
+      if (play_.LastRound()) {
         EndSet();
       } else {
         StartRound();
@@ -443,7 +285,7 @@ void frmPlayGame::EndRound() {
 }
 
 void frmPlayGame::EndSet() {
-  session().SetCompleted = true;
+  play_.EndSet();
   setCursor(Qt::BusyCursor);
   Support::After(this, Second(), [this] {
     unsetCursor();
@@ -452,17 +294,13 @@ void frmPlayGame::EndSet() {
 }
 
 void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
-  if (!WindowRegistry::IsRegistered(QStringLiteral("frmSummary"))) {
-    whenClosed();
-    return;
-  }
-  QWidget* summary = WindowRegistry::Instance(QStringLiteral("frmSummary"));
+  QWidget* summary = WindowRegistry::Instance(QString::fromLatin1(WindowNames::kSummary));
   summary->setParent(this, summary->windowFlags() | Qt::Window);
   summary->setWindowModality(Qt::WindowModal);
   summary_ = summary;
   connect(summary, &QObject::destroyed, this, [this, whenClosed] {
     summary_ = nullptr;
-    if (leaving_) return;
+    if (closing_) return;
     // Where no window manager hands the keyboard back from the closed summary, take it.
     activateWindow();
     whenClosed();
@@ -473,82 +311,60 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
 // ---- Shots -----------------------------------------------------------------------------------
 
 void frmPlayGame::DisableShotControls() {
-  cmdQuit->SetEnabled(false);
-  cmdShoot->SetEnabled(false);
-  scrollGameSpeed->setEnabled(false);
-  for (QCheckBox* box : {chkSound, chkTrajectory, chkMeteors, chkLightning, chkWind}) box->setEnabled(false);
-  SetPlayerControlsEnabled(Turn_, false);
-  if (layout_.compact) FieldPiece_[1]->setEnabled(false), FieldPiece_[2]->setEnabled(false);
+  ui_.cmdQuit->SetEnabled(false);
+  ui_.cmdShoot->SetEnabled(false);
+  ui_.scrollGameSpeed->setEnabled(false);
+  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
+  SetPlayerControlsEnabled(play_.Turn(), false);
+  if (layout_.compact) ui_.FieldPiece_[1]->setEnabled(false), ui_.FieldPiece_[2]->setEnabled(false);
+  SetHazardTimers(false);
+}
+
+void frmPlayGame::SetHazardTimers(bool on) {
+  on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
+  on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
 
 void frmPlayGame::cmdShoot_Click() {
-  if (animation_->Running() || leaving_) return;
-  if (chkMeteors->isChecked()) timerMeteors.stop();
-  if (chkLightning->isChecked()) timerLightning.stop();
+  const Phase phase = play_.phase();
+  // A meteor is short: the shot follows as soon as it has fallen.
+  if (phase == Phase::MeteorFalling) shootAfterMeteor_ = true;
+  if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
+  computerSliders_->SetLocked(false);
   DisableShotControls();
-  auto& s = session();
-  s.ShotsFired[Turn_] = static_cast<std::int16_t>(s.ShotsFired[Turn_] + 1);
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("shot"));
+  PlaySound(QStringLiteral("shot"));
   FireShot();
 }
 
 void frmPlayGame::FireShot() {
-  auto& s = session();
-  const int me = Turn_;
-  const auto n = static_cast<std::size_t>(me);
-  const game::Shot shot =
-      game::FireShot(field_, me, scrollSpeed[n]->value(), scrollAngle[n]->value(), Wind_, MenLeft_[3 - me]);
-  const double wait = Support::DelayNanoseconds(Support::DelayCount(s.GameSpeed));
-  auto trail = std::make_shared<std::vector<QColor>>(shot.points.size());
-
+  const int me = play_.Turn();
+  const game::Shot shot = play_.Fire(ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value());
   animation_->Clear();
-  for (std::size_t i = 0; i < shot.points.size(); ++i) {
-    const game::FieldPoint p = shot.points[i];
-    animation_->Then([this, p, i, trail, me] {
-      (*trail)[i] = KeepTrajectory_ ? kTrail[me] : picGameField->Point(p.x, p.y);
-      picGameField->SetPoint(p.x, p.y, kShell, FieldSurface::Layer::Screen);
-    });
-    animation_->Wait(wait);
-    animation_->Then(
-        [this, p, i, trail] { picGameField->SetPoint(p.x, p.y, (*trail)[i], FieldSurface::Layer::Screen); });
-  }
-  const game::FieldPoint end = shot.impact;
-  animation_->Then([this, end] { picGameField->SetPoint(end.x, end.y, kBlack, FieldSurface::Layer::Screen); });
-  if (s.PlayerNames[me] == QLatin1String("Computer")) ComputerLastImpact = end.x;
-
+  ShotDrawing::AppendFlight(*animation_, *ui_.picGameField, shot, PointWait(), [this, me](game::FieldPoint p) {
+    return KeepTrajectory_ ? kTrail[me] : ui_.picGameField->Point(p.x, p.y);
+  });
   const game::ShotJudgement& j = shot.judgement;
   if (j.end == game::ShotEnd::OutOfBounds) {
-    animation_->Then([this] {
-      if (SoundOn_) Standard::PlayWave(QStringLiteral("outofbounds"));
-    });
+    animation_->Then([this] { PlaySound(QStringLiteral("outofbounds")); });
   } else {
-    s.SelfHit = j.end == game::ShotEnd::SelfHit;
-    s.DirectHit = j.end == game::ShotEnd::DirectHit;
-    s.NearMiss = j.end == game::ShotEnd::NearMiss;
-    Casualties_ = j.Casualties;
     AppendExplode(*animation_, j.burst.x, j.burst.y);
   }
   animation_->Start([this] { ResolveShot(); });
 }
 
+double frmPlayGame::PointWait() const { return Support::DelayNanoseconds(Support::DelayCount(session().GameSpeed)); }
+
+void frmPlayGame::PlaySound(const QString& name) const {
+  if (SoundOn_) Standard::PlayWave(name);
+}
+
 void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
-  const auto& s = session();
-  const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, s.SelfHit,
-                                           s.DirectHit, s.NearMiss, MeteorStrike);
-  const double wait = Support::DelayNanoseconds(Support::DelayCount(s.GameSpeed));
-  const QString sound = b.sound ? QString::fromLatin1(b.sound) : QString();
-  timeline.Then([this, sound] {
-    if (SoundOn_ && !sound.isEmpty()) Standard::PlayWave(sound);
-  });
-  const int cx = b.centre.x, cy = b.centre.y;
-  for (int w = 2; w <= b.largestDot; ++w) {
-    timeline.Then([this, cx, cy, w] { picGameField->SetPoint(cx, cy, kShell, FieldSurface::Layer::Screen, w); });
-    timeline.Wait(wait);
-    timeline.Then([this, cx, cy, w] { picGameField->SetPoint(cx, cy, kWhite, FieldSurface::Layer::Screen, w); });
-    timeline.Wait(wait);
-  }
-  const int crater = b.largestDot + 1;
-  timeline.Then([this, cx, cy, crater] { picGameField->SetPoint(cx, cy, kBlack, FieldSurface::Layer::Screen, crater); });
+  const game::ShotFlags& f = play_.Flags();
+  const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, f.SelfHit,
+                                           f.DirectHit, f.NearMiss, MeteorStrike);
+  ShotDrawing::AppendBurst(timeline, *ui_.picGameField, b, PointWait(),
+                           [this](const QString& sound) { PlaySound(sound); });
+  timeline.Then([this] { drawWidth_ = 1; });
 }
 
 void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
@@ -558,10 +374,8 @@ void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
 }
 
 void frmPlayGame::ResolveShot() {
-  if (leaving_) return;
-  auto& s = session();
-  const game::ShotFlags flags{s.SelfHit, s.DirectHit, s.NearMiss, Casualties_};
-  if (game::ResolveShot(flags, MenLeft_, Turn_, s, *services().random) == game::AfterShot::NextTurn) {
+  if (closing_) return;
+  if (play_.Resolve() == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
     EndRound();
@@ -571,129 +385,158 @@ void frmPlayGame::ResolveShot() {
 // ---- Controls and preferences ----------------------------------------------------------------
 
 void frmPlayGame::FieldPiece_Click(int) {
-  if (cmdShoot->isEnabled()) cmdShoot_Click();
+  if (play_.phase() == Phase::AwaitingHuman || play_.phase() == Phase::MeteorFalling) cmdShoot_Click();
 }
 
 void frmPlayGame::scrollSpeed_Change(int index) {
-  Touch();
-  const auto n = static_cast<std::size_t>(index);
-  labelSpeed[n]->setText(QStringLiteral("Speed: ") + QString::number(scrollSpeed[n]->value()));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  play_.Touch();
+  ui_.labelSpeed[index]->setText(QStringLiteral("Speed: ") + QString::number(ui_.scrollSpeed[index]->value()));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollAngle_Change(int index) {
-  Touch();
-  const auto n = static_cast<std::size_t>(index);
-  labelAngle[n]->setText(QStringLiteral("Angle:   ") + QString::number(scrollAngle[n]->value()));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  play_.Touch();
+  ui_.labelAngle[index]->setText(QStringLiteral("Angle:   ") + QString::number(ui_.scrollAngle[index]->value()));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollGameSpeed_Change() {
-  Touch();
-  session().GameSpeed = scrollGameSpeed->value();
-  labelGameSpeed->setText(QStringLiteral("Game Speed: ") + QString::number(session().GameSpeed));
-  if (SoundOn_) Standard::PlayWave(QStringLiteral("click"));
+  play_.Touch();
+  session().GameSpeed = ui_.scrollGameSpeed->value();
+  ui_.labelGameSpeed->setText(QStringLiteral("Game Speed: ") + QString::number(session().GameSpeed));
+  PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::chkSound_Click() {
-  Touch();
-  SoundOn_ = chkSound->isChecked();
+  play_.Touch();
+  SoundOn_ = ui_.chkSound->isChecked();
 }
 
 void frmPlayGame::chkTrajectory_Click() {
-  Touch();
-  KeepTrajectory_ = chkTrajectory->isChecked();
+  play_.Touch();
+  KeepTrajectory_ = ui_.chkTrajectory->isChecked();
 }
 
 void frmPlayGame::chkMeteors_Click() {
-  Touch();
-  chkMeteors->isChecked() ? timerMeteors.start() : timerMeteors.stop();
+  play_.Touch();
+  ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
 }
 
 void frmPlayGame::chkLightning_Click() {
-  Touch();
-  chkLightning->isChecked() ? timerLightning.start() : timerLightning.stop();
+  play_.Touch();
+  ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
 
 void frmPlayGame::chkWind_Click() {
-  Touch();
-  if (!chkWind->isChecked()) {
-    chkWind->setText(QStringLiteral("Wind"));
-    Wind_ = 0;
+  play_.Touch();
+  play_.SetWindOn(ui_.chkWind->isChecked());
+  if (!ui_.chkWind->isChecked()) {
+    ui_.chkWind->setText(QStringLiteral("Wind"));
     return;
   }
-  Wind_ = game::DrawWind(*services().random);
-  chkWind->setText(QString::fromStdString(game::WindCaption(Wind_)));
-  chkWind->setVisible(true);
+  ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
+  ui_.chkWind->setVisible(true);
 }
 
-// ==== Hazards plug in here ====================================================================
-// Meteors and lightning come only after 12 quiet seconds; their ticks do nothing else yet.
-bool frmPlayGame::IdleLongEnough() const {
-  return LastActivity_.isValid() && LastActivity_.secsTo(services().clock->Now()) >= 12;
-}
+// ---- Night-sky hazards --------------------------------------------------------------------
 
 void frmPlayGame::timerMeteors_Timer() {
-  if (!IdleLongEnough()) return;
+  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
+  if (!meteor) return;
+  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
+  const std::optional<game::FieldPoint> strike = meteor->strike;
+  hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
+    drawWidth_ = 1;
+    if (!strike) return MeteorOver();
+    MeteorStrike = true;
+    Explode(strike->x, strike->y, [this] { MeteorOver(); });
+    MeteorStrike = false;
+  });
 }
 
-void frmPlayGame::timerLightning_Timer() {
-  if (!IdleLongEnough()) return;
+void frmPlayGame::MeteorOver() {
+  const bool falling = play_.phase() == Phase::MeteorFalling;
+  play_.EndMeteor();
+  if (!falling || closing_) return;
+  if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
+  if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
-// ==============================================================================================
+
+// The whole window refuses input from the first bolt until two seconds after the bolts vanish.
+void frmPlayGame::timerLightning_Timer() {
+  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
+  if (!strike) return;
+  ui_.timerMeteors->stop();
+  ui_.timerLightning->stop();
+  const QPointer<QWidget> focus = focusWidget();
+  setEnabled(false);
+  const QImage before = ui_.picGameField->SaveScreen();
+  hazards_->PlayStrike(*strike, drawWidth_, [this, before, focus, thunder = QString::fromStdString(strike->thunder)] {
+    if (!thunder.isEmpty()) PlaySound(thunder);
+    ui_.picGameField->RestoreScreen(before);
+    Support::After(this, 2 * Second(), [this, focus] {
+      setEnabled(true);
+      if (focus) focus->setFocus(Qt::OtherFocusReason);
+      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
+      play_.EndLightning();
+    });
+  });
+}
 
 // ---- Leaving -------------------------------------------------------------------------------
 
 void frmPlayGame::cmdQuit_Click() {
-  if (leaving_) return;
-  auto& s = session();
-  if (chkMeteors->isChecked()) timerMeteors.stop();
-  if (chkLightning->isChecked()) timerLightning.stop();
-  const QString title = QString::fromLatin1(basVarnholt::kAppTitle);
-  if (RoundNumber_ >= 2 && RoundNumber_ < s.NumRounds) {
+  if (closing_ || play_.phase() == Phase::Leaving) return;
+  ui_.timerMeteors->stop();
+  ui_.timerLightning->stop();
+  if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
-        this, {title, QStringLiteral("Are you sure you want to quit this set?"), PromptIcon::None,
-               PromptButtons::YesNo, std::nullopt});
+        this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
+               PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
-      Touch();
-      if (chkMeteors->isChecked()) timerMeteors.start();
-      if (chkLightning->isChecked()) timerLightning.start();
+      play_.Touch();
+      SetHazardTimers(true);
       return;
     }
   }
-  if (s.GameSpeed != StartGameSpeed_) {
+  if (session().GameSpeed != StartGameSpeed_) {
     const PromptAnswer answer = services().prompter->Message(
         this, {QStringLiteral("Game Speed Setting"),
                QStringLiteral("I notice you've changed the game speed setting.\n\n"
                               "Would you like to keep this speed setting from now on?"),
                PromptIcon::Question, PromptButtons::YesNo, std::nullopt});
-    if (answer == PromptAnswer::Yes) Settings::Write(QStringLiteral("GameSpeed"), QString::number(s.GameSpeed));
+    if (answer == PromptAnswer::Yes) Settings::WriteGameSpeed(session().GameSpeed);
   }
-  QCheckBox* boxes[5] = {chkSound, chkTrajectory, chkMeteors, chkLightning, chkWind};
-  for (std::size_t i = 0; i < 5; ++i)
-    Settings::Write(QString::fromLatin1(kBoxKeys[i]), boxes[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
   Leave();
 }
 
 void frmPlayGame::Leave() {
+  play_.Quit();
   session().FadeEnabled = modFadeInOut::SetupFade(this, 255, false);
   fader_->FadeOut(255, 10);
 }
 
-void frmPlayGame::CloseAndShowPlayers() {
-  leaving_ = true;
-  timerMeteors.stop();
-  timerLightning.stop();
+void frmPlayGame::StopEverything() {
+  closing_ = true;
+  ui_.timerMeteors->stop();
+  ui_.timerLightning->stop();
   animation_->Stop();
   burst_->Stop();
+  hazards_->Stop();
+}
+
+void frmPlayGame::CloseAndShowPlayers() {
+  StopEverything();
   close();
-  if (WindowRegistry::IsRegistered(QStringLiteral("frmGetPlayers"))) WindowRegistry::Show(QStringLiteral("frmGetPlayers"));
+  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
 }
 
 bool frmPlayGame::Form_QueryUnload(bool byUser) {
-  if (leaving_ || !byUser) return true;
+  if (closing_ || !byUser) return true;
   // The close box is the Quit button while Quit can be pressed, and refused otherwise.
-  if (cmdQuit->isEnabled()) cmdQuit_Click();
+  const Phase phase = play_.phase();
+  if (phase == Phase::AwaitingHuman || phase == Phase::NotStarted || phase == Phase::MeteorFalling) cmdQuit_Click();
   return false;
 }
 
@@ -702,10 +545,6 @@ void frmPlayGame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  leaving_ = true;
-  timerMeteors.stop();
-  timerLightning.stop();
-  animation_->Stop();
-  burst_->Stop();
+  StopEverything();
   event->accept();
 }

@@ -1,28 +1,22 @@
 #pragma once
-// The game window: one set between PlayerNames(1) (left piece) and PlayerNames(2) (right
-// piece), round after round on a fresh battlefield.
+// The game window: shows one set between PlayerNames(1) (left piece) and PlayerNames(2)
+// (right piece), whose rules live in game::SetPlay. The window builds the controls, animates
+// the shots the set returns, enables the controls the phase allows and forwards the handlers.
+// Controls carry their names as object names (per-player ones end in 1 or 2).
 
-#include <QDateTime>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 
-#include "game/Battlefield.h"
 #include "game/GameLayout.h"
-#include "game/Timeline.h"
-#include "shell/basVarnholt.h"
+#include "game/PlayGameControls.h"
+#include "game/SetPlay.h"
 
-class FieldPiece;
-class FieldSurface;
 class Fader;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QScrollBar;
-class ZorButton;
+class HazardAnimation;
+class InputLock;
+class Timeline;
 
 class frmPlayGame : public QWidget {
   Q_OBJECT
@@ -30,61 +24,25 @@ class frmPlayGame : public QWidget {
   explicit frmPlayGame(QWidget* parent = nullptr);
   ~frmPlayGame() override;
 
-  // ---- What the computer opponent needs -------------------------------------------------
-  const game::Battlefield& Battlefield() const { return field_; }
-  std::int16_t Wind() const { return Wind_; }
-  QScrollBar* SpeedSlider(int player) const { return scrollSpeed[static_cast<std::size_t>(player)]; }
-  QScrollBar* AngleSlider(int player) const { return scrollAngle[static_cast<std::size_t>(player)]; }
-  // The computer's memory; it lives as long as the window, i.e. one set. ComputerMiss is
-  // cleared at the start of round 1; ComputerLastImpact is written by every computer shot.
-  std::int16_t ComputerMiss = 0;
-  std::int16_t ComputerLastImpact = 0;
-  std::int16_t ComputerMinAngle = 0;
-  // Presses Shoot for the player whose turn it is.
-  void cmdShoot_Click();
-
-  // ---- State of the set ------------------------------------------------------------------
-  int RoundNumber() const { return RoundNumber_; }
-  int Turn() const { return Turn_; }
-  std::int16_t MenLeft(int player) const { return MenLeft_[player]; }
-  bool SoundOn() const { return SoundOn_; }
-  bool KeepTrajectory() const { return KeepTrajectory_; }
-  QDateTime LastActivity() const { return LastActivity_; }
+  const game::SetPlay& Play() const { return play_; }
+  int RoundNumber() const { return play_.RoundNumber(); }
+  int Turn() const { return play_.Turn(); }
+  std::int16_t MenLeft(int player) const { return play_.MenLeft(player); }
+  std::int16_t Wind() const { return play_.Wind(); }
+  bool IdleLongEnough() const { return play_.IdleLongEnough(); }
+  QDateTime LastActivity() const { return play_.LastActivity(); }
   std::int32_t StartGameSpeed() const { return StartGameSpeed_; }
   game::LayoutSize LayoutSize() const { return layout_.size; }
   // True while a shot or burst is being drawn.
-  bool Animating() const { return animation_->Running(); }
+  bool Animating() const;
 
   // The burst of an explosion at (x, y) with the present hit flags; `then` runs after it.
   // A meteor sets MeteorStrike around it so that it plays no explosion sound.
   void Explode(int x, int y, std::function<void()> then);
   bool MeteorStrike = false;
-  // True once 12 whole seconds have passed since LastActivity: the hazards' idle gate.
-  bool IdleLongEnough() const;
-
-  // Length of the game's one-second waits; tests shorten it.
-  static void SetSecondForTests(int milliseconds);
-
-  // ---- Controls (indexed 1 and 2 where there is one per player) -------------------------
-  FieldSurface* picGameField = nullptr;
-  std::array<FieldPiece*, 3> FieldPiece_{};
-  std::array<QGroupBox*, 3> frame{};
-  std::array<QLabel*, 3> labelSpeed{}, labelAngle{}, labelMenLeft{};
-  std::array<QScrollBar*, 3> scrollSpeed{}, scrollAngle{};
-  QLabel* labelRoundNumber = nullptr;
-  QLabel* labelGameSpeed = nullptr;
-  QScrollBar* scrollGameSpeed = nullptr;
-  ZorButton* cmdShoot = nullptr;
-  ZorButton* cmdQuit = nullptr;
-  QCheckBox* chkSound = nullptr;
-  QCheckBox* chkTrajectory = nullptr;
-  QCheckBox* chkMeteors = nullptr;
-  QCheckBox* chkLightning = nullptr;
-  QCheckBox* chkWind = nullptr;
-  QTimer timerMeteors;
-  QTimer timerLightning;
 
   // ---- Handlers --------------------------------------------------------------------------
+  void cmdShoot_Click();
   void cmdQuit_Click();
   void FieldPiece_Click(int index);
   void scrollSpeed_Change(int index);
@@ -106,48 +64,51 @@ class frmPlayGame : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildControls();
+  void ConnectHandlers();
   // Names and descriptions a screen reader gives the sliders, and the frame around a focused one.
   void DescribeForAssistiveTechnology();
-  void ApplyLayout();
   void Form_Activate();
   void LoadPreferences();
   void StartRound();
   void DrawBattlefield();
   void BeginTurn();
+  void ShowTurn();
+  void HumanTurn();
   void ComputerTurn();
   void FireShot();
   void AppendExplode(Timeline& timeline, int x, int y);
+  double PointWait() const;
+  void PlaySound(const QString& name) const;
   void ResolveShot();
+  void MeteorOver();
   void EndRound();
   void EndSet();
   void ShowSummary(std::function<void()> whenClosed);
   void Leave();
   void CloseAndShowPlayers();
+  void StopEverything();
   void SetPlayerControlsEnabled(int player, bool enabled);
   void DisableShotControls();
+  void SetHazardTimers(bool on);
   void UpdateTabOrder();
-  bool IsComputerTurn() const;
-  void Touch();
   int PenWidth() const;
   int Second() const;
 
+  game::SetPlay play_;
   game::GameLayout layout_;
-  game::Battlefield field_;
-  bool Activated_ = false;
-  bool leaving_ = false;
-  int RoundNumber_ = 0;
-  std::int16_t Turn_ = 1;
-  PerPlayer<std::int16_t> MenLeft_;
-  std::int16_t Casualties_ = 0;
+  bool activated_ = false;
+  bool closing_ = false;
   bool SoundOn_ = false;
   bool KeepTrajectory_ = false;
-  std::int16_t Wind_ = 0;
-  QDateTime LastActivity_;
   std::int32_t StartGameSpeed_ = 0;
-  std::int16_t MoonShadowOffset_ = 40;
+
+  PlayGameControls ui_;
   Timeline* animation_ = nullptr;
   Timeline* burst_ = nullptr;
   Fader* fader_ = nullptr;
+  InputLock* computerSliders_ = nullptr;
+  HazardAnimation* hazards_ = nullptr;
+  int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
+  bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
 };

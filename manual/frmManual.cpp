@@ -242,7 +242,6 @@ void frmManual::cmdPrintHelp_Click() {
   if (!isEnabled() || leaving_ || CurrentTopic == 0) return;
   const QString caption = CaptionOf(CurrentTopic);
   PrintService* printing = services().printing;
-  if (!printing) return;
   if (std::unique_ptr<PageSurface> printer = printing->DefaultPrinter()) {
     PrintOn(*printer, false, QString());
     return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/Players.h"
 #include "common/Services.h"
 #include "shell/basVarnholt.h"
 
@@ -44,7 +45,6 @@ struct Remark {
   QString sound;         // played after the remark; empty for none
 };
 
-inline constexpr const char* kComputerName = "Computer";
 inline constexpr const char* kRemarkFrameCaption = " Hey ";
 
 RemarkCategory CategoryFor(const RemarkSituation& situation);

@@ -19,6 +19,7 @@
 #include "results/SummaryPlacement.h"
 #include "results/SummaryText.h"
 #include "roster/PlayerFile.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modFadeInOut.h"
 
@@ -139,7 +140,7 @@ void frmSummary::showEvent(QShowEvent* e) {
 
 void frmSummary::PlaceOnScreen() {
   std::optional<QRect> game;
-  if (QWidget* w = WindowRegistry::Find(QStringLiteral("frmPlayGame")); w && w->isVisible()) game = w->frameGeometry();
+  if (QWidget* w = WindowRegistry::Find(QString::fromLatin1(WindowNames::kPlayGame)); w && w->isVisible()) game = w->frameGeometry();
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect();
   move(Results::SummaryPosition(game, frameGeometry().size(), area, Twips(kBelowGameTopTwips)));

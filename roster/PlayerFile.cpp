@@ -1,4 +1,5 @@
 #include "roster/PlayerFile.h"
+#include "roster/PlayerFileTesting.h"
 
 #include <QDir>
 #include <QFile>

@@ -63,10 +63,8 @@ bool TakeDamageNotice();
 // Where the copy of a damaged file is kept before it is first rewritten.
 QString DamagedCopyName();
 
-// Test seam: called after the scratch file is complete and synced, just before it replaces
-// the player file; returning false makes the replace fail there.
-void SetBeforeReplaceHook(std::function<bool()> hook);
-// Forgets notices given and the hook, and closes a file left open (tests start from this).
+// Forgets notices given and the failure hook of PlayerFileTesting.h, and closes a file left
+// open (tests start from this).
 void ResetPlayerFileState();
 
 }  // namespace Support

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include "common/Players.h"
+
 class PlayerSlots {
  public:
-  static QString Computer() { return QStringLiteral("Computer"); }
+  static QString Computer() { return QString::fromLatin1(kComputerName); }
 
   const QString& Slot(int index) const { return index == 1 ? slot1_ : slot2_; }
   bool ComputerTicked() const { return computer_; }

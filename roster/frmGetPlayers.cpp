@@ -25,6 +25,7 @@
 #include "roster/PlayerFile.h"
 #include "roster/PlayerGrid.h"
 #include "shell/Settings.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
@@ -41,8 +42,6 @@ constexpr int kRowHeight = 240;
 constexpr int kMaxPlayers = 999;
 constexpr const char* kLimitNote = "(The entry will be limited to 20 characters)";
 
-std::optional<int> g_screenWidth;
-
 Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
   switch (align) {
     case PlayerGrid::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -57,15 +56,9 @@ PromptAnswer Tell(QWidget* owner, const QString& title, const QString& text, Pro
   return services().prompter->Message(owner, {title, text, icon, PromptButtons::Ok, std::nullopt});
 }
 
-int ScreenWidthPixels() {
-  if (g_screenWidth) return *g_screenWidth;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 1024;
-}
+int ScreenWidthPixels() { return services().screen->ScreenWidth(); }
 
 }  // namespace
-
-void frmGetPlayers::OverrideScreenWidth(std::optional<int> pixels) { g_screenWidth = pixels; }
 
 frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   fader_.SetEndAction([this] { EndOfFadeOut(); });
@@ -223,7 +216,7 @@ void frmGetPlayers::Form_Load() {
     session().FadeEnabled = false;
   }
   if (!fadeAvailable_) {
-    Settings::Write(QStringLiteral("FadeStatus"), QStringLiteral("2"));
+    Settings::WriteFadeUnavailable();
     optFormFade[1]->setEnabled(false);
     optFormFade[2]->setEnabled(false);
     frame[4]->setToolTip(QStringLiteral(" This effect is not available on your operating system "));
@@ -275,7 +268,7 @@ void frmGetPlayers::LoadOptions() {
     if (s.ScreenSize == 3) {
       optScreenSize[2]->setChecked(true);
       optScreenSize_Click(2);
-      Settings::Write(QStringLiteral("ScreenSize"), QStringLiteral("2"));
+      Settings::WriteScreenSize(2);
     }
     optScreenSize[3]->hide();
   }
@@ -292,14 +285,14 @@ void frmGetPlayers::LoadOptions() {
 void frmGetPlayers::optScreenSize_Click(int index) { session().ScreenSize = static_cast<std::int16_t>(index); }
 
 void frmGetPlayers::optRounds_Click(int index) {
-  Settings::Write(QStringLiteral("NumRounds"), QString::number(index));
+  Settings::WriteNumRoundsOption(static_cast<std::int16_t>(index));
   session().NumRounds = static_cast<std::int16_t>(optRounds[index]->text().toInt());
 }
 
 void frmGetPlayers::optFormFade_Click(int) {
   if (!fadeAvailable_) return;
   const bool enabled = optFormFade[1]->isChecked();
-  Settings::Write(QStringLiteral("FadeStatus"), enabled ? QStringLiteral("True") : QStringLiteral("False"));
+  Settings::WriteFadeStatus(enabled);
   session().FadeEnabled = enabled;
 }
 
@@ -448,9 +441,9 @@ void frmGetPlayers::StartSetIfReady() {
   auto& s = session();
   s.PlayerNames[1] = slots_.Slot(1);
   s.PlayerNames[2] = slots_.Slot(2);
-  Settings::Write(QStringLiteral("ScreenSize"), QString::number(s.ScreenSize));
-  if (s.PlayerNames[2] == PlayerSlots::Computer() && WindowRegistry::IsRegistered(QStringLiteral("frmGetSkillLevel"))) {
-    ShowWindowModal(QStringLiteral("frmGetSkillLevel"), [this] { ContinueToGame(); });
+  Settings::WriteScreenSize(s.ScreenSize);
+  if (s.PlayerNames[2] == PlayerSlots::Computer()) {
+    ShowWindowModal(QString::fromLatin1(WindowNames::kGetSkillLevel), [this] { ContinueToGame(); });
     return;
   }
   ContinueToGame();
@@ -458,10 +451,6 @@ void frmGetPlayers::StartSetIfReady() {
 
 void frmGetPlayers::ShowWindowModal(const QString& name, std::function<void()> afterwards) {
   QWidget* w = WindowRegistry::Instance(name);
-  if (!w) {
-    if (afterwards) afterwards();
-    return;
-  }
   w->setParent(this, w->windowFlags() | Qt::Window);
   w->setWindowModality(Qt::WindowModal);
   if (afterwards) connect(w, &QObject::destroyed, this, std::move(afterwards), Qt::QueuedConnection);
@@ -477,7 +466,7 @@ void frmGetPlayers::EndOfFadeOut() {
   leaving_ = true;
   if (markedForGame_) {
     close();
-    if (WindowRegistry::IsRegistered(QStringLiteral("frmPlayGame"))) WindowRegistry::Show(QStringLiteral("frmPlayGame"));
+    WindowRegistry::Show(QString::fromLatin1(WindowNames::kPlayGame));
     return;
   }
   WindowRegistry::CloseAll();
@@ -486,7 +475,7 @@ void frmGetPlayers::EndOfFadeOut() {
 
 void frmGetPlayers::cmdHelp_Click() {
   session().ManualTopic = 3;
-  if (WindowRegistry::IsRegistered(QStringLiteral("frmManual"))) ShowWindowModal(QStringLiteral("frmManual"), {});
+  ShowWindowModal(QString::fromLatin1(WindowNames::kManual), {});
 }
 
 void frmGetPlayers::cmdEmailFriend_Click() {

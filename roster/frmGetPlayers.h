@@ -47,9 +47,6 @@ class frmGetPlayers : public QWidget {
   void optRounds_Click(int index);
   void optFormFade_Click(int index);
 
-  // Test hook: the screen width in pixels the options assume (std::nullopt: the real one).
-  static void OverrideScreenWidth(std::optional<int> pixels);
-
   // Controls, named as the handlers above refer to them; index 0 of the arrays is unused.
   ZorButton* cmdHelp = nullptr;
   ZorButton* cmdAdd = nullptr;

@@ -45,6 +45,28 @@ std::int16_t BoxSetting(const QString& key) {
   return SettingConversions::WholeNumberInRange(Text(key), 0, 1, BoxDefault(key));
 }
 
+namespace {
+QString KeyOf(Box box) {
+  switch (box) {
+    case Box::Sound: return QStringLiteral("SoundSetting");
+    case Box::Trajectory: return QStringLiteral("TrajectorySetting");
+    case Box::Meteors: return QStringLiteral("MeteorsSetting");
+    case Box::Lightning: return QStringLiteral("LightningSetting");
+    case Box::Wind: return QStringLiteral("WindSetting");
+  }
+  return QString();
+}
+}  // namespace
+
+std::int16_t BoxSetting(Box box) { return BoxSetting(KeyOf(box)); }
+
+void WriteFadeStatus(bool on) { Write(QStringLiteral("FadeStatus"), on ? QStringLiteral("True") : QStringLiteral("False")); }
+void WriteFadeUnavailable() { Write(QStringLiteral("FadeStatus"), QStringLiteral("2")); }
+void WriteScreenSize(std::int16_t size) { Write(QStringLiteral("ScreenSize"), QString::number(size)); }
+void WriteNumRoundsOption(std::int16_t option) { Write(QStringLiteral("NumRounds"), QString::number(option)); }
+void WriteGameSpeed(std::int32_t speed) { Write(QStringLiteral("GameSpeed"), QString::number(speed)); }
+void WriteBoxSetting(Box box, bool checked) { Write(KeyOf(box), checked ? QStringLiteral("1") : QStringLiteral("0")); }
+
 bool NewUserWantsOverview() { return Read("NewUser") != QLatin1String("NoShow"); }
 
 QString MakerName() { return MakerValue("Name", "The Varnholt Crew"); }

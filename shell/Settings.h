@@ -21,6 +21,19 @@ std::int32_t GameSpeed();          // "GameSpeed" 1..99, default 50
 // and "WindSetting" (default 0), each 0 or 1.
 std::int16_t BoxSetting(const QString& key);
 std::int16_t BoxDefault(const QString& key);
+// The five boxes of the game window, in the order the window shows them.
+enum class Box { Sound, Trajectory, Meteors, Lightning, Wind };
+std::int16_t BoxSetting(Box box);
+
+// Typed writers: each stores its key's value in the form its reader accepts.
+void WriteFadeStatus(bool on);     // "True" / "False"
+// Fading cannot work here: "2" marks the choice as unavailable.
+void WriteFadeUnavailable();
+void WriteScreenSize(std::int16_t size);
+void WriteNumRoundsOption(std::int16_t option);
+void WriteGameSpeed(std::int32_t speed);
+void WriteBoxSetting(Box box, bool checked);  // "1" / "0"
+
 // Anything but exactly "NoShow" still wants the first-run overview.
 bool NewUserWantsOverview();
 

@@ -31,7 +31,8 @@ QWidget* Find(const QString& name) {
 
 QWidget* Instance(const QString& name) {
   auto it = Entries().find(name);
-  if (it == Entries().end() || !it->factory) return nullptr;
+  if (it == Entries().end() || !it->factory)
+    qFatal("WindowRegistry: no window \"%s\" is registered (add it to RegisterWindows)", qPrintable(name));
   if (!it->instance) {
     QWidget* w = it->factory();
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -43,7 +44,6 @@ QWidget* Instance(const QString& name) {
 
 QWidget* Show(const QString& name) {
   QWidget* w = Instance(name);
-  if (!w) return nullptr;
   w->show();
   // A hand-over closes the window that had the keyboard; the one it opens takes it, so Enter
   // and Esc work at once even where no window manager passes the focus on.

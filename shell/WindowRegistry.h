@@ -11,7 +11,10 @@ namespace WindowRegistry {
 
 using Factory = std::function<QWidget*()>;
 
-// Called from a static object in each window's source file; returns true so it can initialise one.
+// Registers every window of the program (the list is in RegisterWindows.cpp); main and the
+// test main call it once before the first window is shown.
+void RegisterWindows();
+
 bool Register(const QString& name, Factory factory);
 bool IsRegistered(const QString& name);
 
@@ -22,14 +25,15 @@ T* Find(const QString& name) {
   return qobject_cast<T*>(Find(name));
 }
 
-// The open instance, or a fresh one (not yet shown).
+// The open instance, or a fresh one (not yet shown). Asking for a window that is not
+// registered is a programming error: the program stops with a message naming it.
 QWidget* Instance(const QString& name);
 template <typename T>
 T* Instance(const QString& name) {
   return qobject_cast<T*>(Instance(name));
 }
 
-// Instance(), shown and given the keyboard; nullptr for a window the program does not have.
+// Instance(), shown and given the keyboard.
 QWidget* Show(const QString& name);
 
 // Closes the open instance, if any.
@@ -39,5 +43,6 @@ void CloseAll();
 
 }  // namespace WindowRegistry
 
+// Defines RegisterWindow_<Class>(), which RegisterWindows() calls.
 #define VARNHOLT_REGISTER_WINDOW(Class) \
-  static const bool Class##_registered = WindowRegistry::Register(QStringLiteral(#Class), [] { return new Class; })
+  void RegisterWindow_##Class() { WindowRegistry::Register(QStringLiteral(#Class), [] { return new Class; }); }

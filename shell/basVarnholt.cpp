@@ -10,12 +10,11 @@
 #include "common/Services.h"
 #include "shell/DataFolder.h"
 #include "shell/RunningCopy.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 
 namespace basVarnholt {
 namespace {
-
-Session g_session;
 
 void Warn(const QString& text) {
   services().prompter->Message(nullptr, {QString::fromLatin1(kAppTitle), text, PromptIcon::Exclamation,
@@ -29,10 +28,6 @@ void PreparePrinter() {
 }
 
 }  // namespace
-
-Session& session() { return g_session; }
-
-void ResetSession() { g_session = Session{}; }
 
 bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* why) {
   if (!QFileInfo(oldName).isFile() || QFileInfo::exists(newName)) return true;
@@ -81,7 +76,7 @@ std::unique_ptr<QLockFile> Main() {
 
   PreparePrinter();
 
-  WindowRegistry::Show(QStringLiteral("frmTitlePage"));
+  WindowRegistry::Show(QString::fromLatin1(WindowNames::kTitlePage));
   return lock;
 }
 

@@ -2,28 +2,14 @@
 // Start-up and the record of state that all windows share.
 
 #include <QString>
-#include <cassert>
 #include <cstdint>
 #include <memory>
 
+#include "common/PerPlayer.h"
 #include "roster/PlayerRecord.h"
 
 class QApplication;
 class QLockFile;
-
-// A per-player value indexed by player number 1 or 2, so that `3 - Turn` reads as in the rules.
-template <typename T>
-struct PerPlayer {
-  T values[2]{};
-  T& operator[](int player) {
-    assert(player == 1 || player == 2);
-    return values[player - 1];
-  }
-  const T& operator[](int player) const {
-    assert(player == 1 || player == 2);
-    return values[player - 1];
-  }
-};
 
 namespace basVarnholt {
 

@@ -13,6 +13,7 @@
 #include "common/Twips.h"
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -78,7 +79,7 @@ void frmNewUser::Form_Load() {
   cmdContinue->setGeometry(width() - margin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
   chk->setGeometry(margin, buttonTop + (buttonHeight - Px(22)) / 2, cmdContinue->x() - 2 * margin, Px(22));
 
-  const QWidget* title = WindowRegistry::Find(QStringLiteral("frmTitlePage"));
+  const QWidget* title = WindowRegistry::Find(QString::fromLatin1(WindowNames::kTitlePage));
   const QRect over = title && title->isVisible() ? title->frameGeometry()
                      : screen()                  ? screen()->availableGeometry()
                                                  : QRect();

@@ -16,6 +16,7 @@
 #include "shell/AnimatedPicture.h"
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -198,7 +199,7 @@ void frmTitlePage::cmdContinue_Click() {
   if (continuing_) return;
   continuing_ = true;
   if (Settings::NewUserWantsOverview()) {
-    if (QWidget* overview = WindowRegistry::Show(QStringLiteral("frmNewUser"))) {
+    if (QWidget* overview = WindowRegistry::Show(QString::fromLatin1(WindowNames::kNewUser))) {
       connect(overview, &QObject::destroyed, this, &frmTitlePage::Leave);
       return;
     }
@@ -225,7 +226,7 @@ void frmTitlePage::Unload(bool greet) {
     const QString sound = TitleTexts::DepartureSound(services().clock->Seconds());
     if (!sound.isEmpty()) Standard::PlayWave(sound);
   }
-  WindowRegistry::Show(QStringLiteral("frmGetPlayers"));
+  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
 }
 
 void frmTitlePage::closeEvent(QCloseEvent* e) {

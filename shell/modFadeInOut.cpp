@@ -6,13 +6,12 @@
 #include <optional>
 #include <xcb/xcb.h>
 
+#include "common/Services.h"
 #include "shell/Settings.h"
 #include "shell/basVarnholt.h"
 
 namespace modFadeInOut {
 namespace {
-
-std::optional<bool> g_override;
 
 // An X server composites when some client owns the selection _NET_WM_CM_S<screen>.
 bool X11CompositorRunning() {
@@ -33,14 +32,13 @@ bool X11CompositorRunning() {
 
 }  // namespace
 
-bool TranslucencySupported() {
-  if (g_override) return *g_override;
+bool TranslucencySupported() { return services().screen->Translucency(); }
+
+bool PlatformTranslucency() {
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("xcb")) return X11CompositorRunning();
   return platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
 }
-
-void OverrideTranslucency(std::optional<bool> supported) { g_override = supported; }
 
 bool SetupFade(QWidget* window, int opacity, bool force) {
   if (!force && !Settings::FadeStatus()) return false;

@@ -13,8 +13,8 @@ namespace modFadeInOut {
 
 // True when top-level windows can really be made translucent here.
 bool TranslucencySupported();
-// Test hook: force the answer of TranslucencySupported (std::nullopt restores detection).
-void OverrideTranslucency(std::optional<bool> supported);
+// What the window system itself offers; TranslucencySupported asks the screen seam.
+bool PlatformTranslucency();
 
 // Prepares `window` for fading at `opacity` (0..255). Without `force`, a false "FadeStatus"
 // leaves the window alone and gives false. False too where translucency is unsupported.

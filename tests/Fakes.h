@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <deque>
 
+#include "common/QtServices.h"
 #include "common/Random.h"
 #include "common/Services.h"
+#include "RecordingPage.h"
 
 struct RecordedMessage {
   MessageRequest request;
@@ -50,7 +52,9 @@ class RecordingLinkOpener : public LinkOpener {
 class FakeClock : public Clock {
  public:
   QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(12, 0, 30));
+  int secondMs = 1000;
   QDateTime Now() const override { return now; }
+  int SecondMilliseconds() const override { return secondMs; }
   void SetSeconds(int s) { now.setTime(QTime(now.time().hour(), now.time().minute(), s)); }
 };
 
@@ -79,11 +83,22 @@ class ScriptedRandom : public RandomSource {
   }
 };
 
+// The real screen unless a test says otherwise.
+class FakeScreenInfo : public QtScreenInfo {
+ public:
+  std::optional<int> width;
+  std::optional<bool> translucency;
+  int ScreenWidth() const override { return width ? *width : QtScreenInfo::ScreenWidth(); }
+  bool Translucency() const override { return translucency ? *translucency : QtScreenInfo::Translucency(); }
+};
+
 struct FakeServices {
   ScriptedPrompter prompter;
   RecordingSoundPlayer sound;
   RecordingLinkOpener links;
   FakeClock clock;
   ScriptedRandom random;
-  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+  FakeScreenInfo screen;
+  RecordingPrintService printing;
+  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
 };

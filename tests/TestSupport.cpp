@@ -21,7 +21,6 @@ void VarnholtTest::SetUp() {
   // Start-up puts the player file in the data folder: here the test's own working folder.
   DataFolder::Use(QDir::currentPath());
   ClearStoredSettings();
-  modFadeInOut::OverrideTranslucency(std::nullopt);
   QDir cwd(QDir::currentPath());
   for (const QString& f : cwd.entryList(QDir::Files | QDir::Hidden)) cwd.remove(f);
   SetServices(fakes.AsServices());
@@ -30,7 +29,6 @@ void VarnholtTest::SetUp() {
 void VarnholtTest::TearDown() {
   WindowRegistry::CloseAll();
   ProcessEvents();
-  modFadeInOut::OverrideTranslucency(std::nullopt);
 }
 
 void VarnholtTest::ProcessEvents(int times) {

@@ -10,8 +10,10 @@
 
 #include "ChildProcess.h"
 #include "common/QtServices.h"
+#include "shell/WindowRegistry.h"
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Leaks are checked (LeakSanitizer is on by default).
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   const QString child = qEnvironmentVariable(kTestChildVariable);
   const int result = child.isEmpty() ? RUN_ALL_TESTS() : RunTestChild(child);
   QDir::setCurrent(QDir::tempPath());

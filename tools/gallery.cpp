@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "tools/SaveImage.h"
+#include "shell/WindowRegistry.h"
 #include "button/ZorButton.h"
 #include "common/QtServices.h"
 
@@ -242,21 +244,13 @@ int RunLive(QApplication& app) {
   return app.exec();
 }
 
-bool Save(const QImage& image, const QString& file) {
-  if (!image.save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(file));
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetUpApplication();
+  WindowRegistry::RegisterWindows();
   if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--live")) return RunLive(app);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   QDir().mkpath(folder);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSoundEffect>
+#include <QTest>
 #include <QUrlQuery>
 #include <set>
 
@@ -47,6 +48,9 @@ TEST(SoundPlayerTest, ANewSoundStopsTheOneStillPlaying) {
   EXPECT_FALSE(shot->isPlaying());
   player.PlayWave("no such sound");  // silent, and the last one goes on
   EXPECT_EQ(player.Current(), player.EffectFor("explosion"));
+  // The samples load on a thread of their own: let it finish before the player goes.
+  for (QSoundEffect* effect : {shot, player.Current()})
+    EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 5000));
 }
 
 class LinkTest : public VarnholtTest {};

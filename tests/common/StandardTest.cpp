@@ -66,10 +66,4 @@ TEST(MinMaxTest, PreferTheFirstOnTies) {
   EXPECT_EQ(Standard::MinOf(-1, 4), -1);
 }
 
-TEST(PauseTest, MillisecondsRoundHalvesToEven) {
-  EXPECT_EQ(Standard::PauseMilliseconds(0.25f), 250);
-  EXPECT_EQ(Standard::PauseMilliseconds(1.0f), 1000);
-  EXPECT_EQ(Standard::PauseMilliseconds(0.0025f), 2);
-}
-
 }  // namespace

@@ -55,11 +55,11 @@ class SeedTest : public GameWindowTest {
       if (!game) break;
       if (game->RoundNumber() != recordedRound) {
         recordedRound = game->RoundNumber();
-        const game::Battlefield& field = game->Battlefield();
+        const game::Battlefield& field = game->Play().Field();
         std::vector<std::int16_t> ground;
         for (int x = 1; x <= game::kFieldColumns; ++x) ground.push_back(field.terrain(x));
         set.grounds.push_back(ground);
-        set.pieces.push_back(field.PieceX);
+        set.pieces.push_back({0, field.PieceX[1], field.PieceX[2]});
         set.winds.push_back(game->Wind());
       }
       Fire(640, 48);

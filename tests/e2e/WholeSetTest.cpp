@@ -19,6 +19,7 @@
 #include <QTest>
 #include <memory>
 
+#include "game/PlayGameProbe.h"
 #include "button/ZorButton.h"
 #include "game/frmGetSkillLevel.h"
 #include "game/frmPlayGame.h"
@@ -115,13 +116,13 @@ class WholeSet : public RosterTest {
  protected:
   void SetUp() override {
     RosterTest::SetUp();
-    frmPlayGame::SetSecondForTests(100);
+    fakes.clock.secondMs = 100;
     Settings::Write("NumRounds", "1");
     Settings::Write("GameSpeed", "99");
     WritePlayers(kLobby);
   }
   void TearDown() override {
-    frmPlayGame::SetSecondForTests(1000);
+    fakes.clock.secondMs = 1000;
     RosterTest::TearDown();
     lock_.reset();
   }
@@ -166,7 +167,7 @@ class WholeSet : public RosterTest {
   }
 
   static bool HumanMayShoot(const frmPlayGame* game) {
-    return game->cmdShoot->isEnabled() && !game->Animating() &&
+    return Probe(game).cmdShoot->isEnabled() && !game->Animating() &&
            (session().PlayerNames[2] != QLatin1String("Computer") || game->Turn() == 1);
   }
 
@@ -193,12 +194,12 @@ class WholeSet : public RosterTest {
   // Aims the current player's piece and presses Shoot, with the mouse.
   static void Shoot(frmPlayGame* game, int speed, int angle) {
     const auto t = static_cast<std::size_t>(game->Turn());
-    AimSlider(game->scrollSpeed[t], speed);
-    AimSlider(game->scrollAngle[t], angle);
-    ASSERT_EQ(game->scrollSpeed[t]->value(), speed);
-    ASSERT_EQ(game->scrollAngle[t]->value(), angle);
+    AimSlider(Probe(game).scrollSpeed[t], speed);
+    AimSlider(Probe(game).scrollAngle[t], angle);
+    ASSERT_EQ(Probe(game).scrollSpeed[t]->value(), speed);
+    ASSERT_EQ(Probe(game).scrollAngle[t]->value(), angle);
     const int shots = session().ShotsFired[t];
-    QTest::mouseClick(game->cmdShoot, Qt::LeftButton);
+    QTest::mouseClick(Probe(game).cmdShoot, Qt::LeftButton);
     ASSERT_EQ(session().ShotsFired[t], shots + 1) << "the click on Shoot fired";
   }
   // Straight up: the shell falls back on the shooter's own piece.
@@ -241,7 +242,7 @@ class WholeSet : public RosterTest {
       for (int shot = 0; shot < 30; ++shot) {
         if (!WaitForShotOrSummary(game)) break;
         EXPECT_EQ(game->RoundNumber(), round);
-        EXPECT_EQ(game->labelRoundNumber->text(), QStringLiteral("Round %1 of 5").arg(round));
+        EXPECT_EQ(Probe(game).labelRoundNumber->text(), QStringLiteral("Round %1 of 5").arg(round));
         if (game->Turn() == loserOf(round)) {
           ShootOwnPiece(game);
         } else {
@@ -302,8 +303,8 @@ TEST_F(WholeSet, TwoPlayersPlayFiveRoundsAndTheStandingsAreRecorded) {
 
   QPointer<frmPlayGame> game = WaitForGame();
   ASSERT_FALSE(game.isNull());
-  EXPECT_EQ(game->frame[1]->title(), "Bjorn");
-  EXPECT_EQ(game->frame[2]->title(), "Cleo");
+  EXPECT_EQ(Probe(game).frame[1]->title(), "Bjorn");
+  EXPECT_EQ(Probe(game).frame[2]->title(), "Cleo");
 
   // Rounds 1 and 4 go to Cleo, rounds 2, 3 and 5 to Bjorn; the loser of a round starts the next.
   const int losers[] = {0, 1, 2, 2, 1, 2};
@@ -408,8 +409,8 @@ TEST_F(WholeSet, OnePlayerAgainstTheComputerChosenGoodByItsAccessKey) {
 
   QPointer<frmPlayGame> game = WaitForGame();
   ASSERT_FALSE(game.isNull());
-  EXPECT_EQ(game->frame[1]->title(), "Ace");
-  EXPECT_EQ(game->frame[2]->title(), "Computer (Skill level: Good)");
+  EXPECT_EQ(Probe(game).frame[1]->title(), "Ace");
+  EXPECT_EQ(Probe(game).frame[2]->title(), "Computer (Skill level: Good)");
 
   // Ace sends his first shell of a round off the field, which hands the computer a shot; if
   // it has not won by then, his next one falls on himself.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "game/PlayGameProbe.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "game/ComputerAim.h"
@@ -33,7 +34,7 @@ class ComputerInTheGame : public VarnholtTest {
     Settings::Write("GameSpeed", "99");
   }
   void TearDown() override {
-    frmPlayGame::SetSecondForTests(1000);
+    fakes.clock.secondMs = 1000;
     VarnholtTest::TearDown();
   }
 
@@ -44,45 +45,36 @@ class ComputerInTheGame : public VarnholtTest {
     return game;
   }
   bool WaitForHuman() {
-    return QTest::qWaitFor([this] { return game && game->Turn() == 1 && game->cmdShoot->isEnabled(); }, 8000);
+    return QTest::qWaitFor([this] { return game && game->Turn() == 1 && Probe(game).cmdShoot->isEnabled(); }, 8000);
   }
 
   // Runs the computer's aim beside the window from the window's battlefield, sliders and
   // memory as they stand now, before the computer has moved anything.
   AimResult ExpectedAim(int skill, ComputerAim* after = nullptr) const {
-    const game::Battlefield& field = game->Battlefield();
+    const game::Battlefield& field = game->Play().Field();
     std::vector<std::int16_t> heights;
     for (int x = 1; x <= game::kFieldColumns; ++x) heights.push_back(field.terrain(x));
     ComputerAim aim;
-    aim.ComputerMiss = game->ComputerMiss;
-    aim.ComputerLastImpact = game->ComputerLastImpact;
-    aim.ComputerMinAngle = game->ComputerMinAngle;
+    aim.ComputerMiss = game->Play().ComputerMemory().ComputerMiss;
+    aim.ComputerLastImpact = game->Play().ComputerMemory().ComputerLastImpact;
+    aim.ComputerMinAngle = game->Play().ComputerMemory().ComputerMinAngle;
     ScriptedRandom draws(99);
     const AimResult result = aim.ComputerTurn(AimField{heights, field.PieceX[1], field.PieceY[1], field.PieceX[2],
                                                        field.PieceY[2], field.RidgeX, game->Wind()},
-                                              {game->scrollSpeed[2]->value(), 100, 999},
-                                              {game->scrollAngle[2]->value(), 10, 90}, skill, draws);
+                                              {Probe(game).scrollSpeed[2]->value(), 100, 999},
+                                              {Probe(game).scrollAngle[2]->value(), 10, 90}, skill, draws);
     if (after) *after = aim;
     return result;
   }
 
+  // A Right key press on the slider, then a click on its right-hand arrow.
+  static void PokeSlider(QScrollBar* slider) {
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+  }
+
   QPointer<frmPlayGame> game;
 };
-
-TEST_F(ComputerInTheGame, TheHumanAlwaysShootsFirstInRoundOne) {
-  frmPlayGame::SetSecondForTests(5);
-  basVarnholt::session().SkillLevel = 5;
-  // Between two humans these first draws would give the first shot to either player.
-  for (double draw : {0.1, 0.9}) {
-    fakes.random.values = {draw};
-    OpenGame();
-    ASSERT_FALSE(game.isNull());
-    EXPECT_EQ(game->Turn(), 1) << draw;
-    EXPECT_TRUE(WaitForHuman()) << draw;
-    delete game.data();
-    ProcessEvents();
-  }
-}
 
 // Good chosen in the skill window: the game names it, and during the computer's turn nothing
 // can be used while it moves its own sliders to exactly the aim of skill 4.
@@ -94,51 +86,66 @@ TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return skillWindow.isNull(); }, 5000));
   ASSERT_EQ(basVarnholt::session().SkillLevel, 4);
 
-  frmPlayGame::SetSecondForTests(300);
+  fakes.clock.secondMs = 300;
   OpenGame();
   ASSERT_FALSE(game.isNull());
-  EXPECT_EQ(game->frame[2]->title(), "Computer (Skill level: Good)");
+  EXPECT_EQ(Probe(game).frame[2]->title(), "Computer (Skill level: Good)");
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(game->timerMeteors.isActive() && game->timerLightning.isActive()) << "the human's turn runs them";
+  EXPECT_TRUE(Probe(game).timerMeteors->isActive() && Probe(game).timerLightning->isActive())
+      << "the human's turn runs them";
+
+  // The same key and arrow click the computer's sliders must ignore move a human's slider.
+  QScrollBar* mine = Probe(game).scrollSpeed[1];
+  mine->setValue(500);
+  PokeSlider(mine);
+  EXPECT_EQ(mine->value(), 502) << "a Right key and a click on the right arrow each add one";
 
   // Fast and steep: the shell leaves the field and the turn passes to the computer.
-  game->scrollSpeed[1]->setValue(999);
-  game->scrollAngle[1]->setValue(85);
+  Probe(game).scrollSpeed[1]->setValue(999);
+  Probe(game).scrollAngle[1]->setValue(85);
   game->cmdShoot_Click();
   ASSERT_TRUE(QTest::qWaitFor([this] { return game && game->Turn() == 2 && !game->Animating(); }, 8000));
   ASSERT_EQ(basVarnholt::session().ShotsFired[2], 0) << "still thinking";
   // The computer's next draw is its skill error: this one would be +1 at Fair and at Poor.
   fakes.random.values = {0.7};
 
-  std::vector<QWidget*> controls = {game->cmdShoot,      game->cmdQuit,    game->scrollGameSpeed, game->chkSound,
-                                    game->chkTrajectory, game->chkMeteors, game->chkLightning,    game->chkWind};
-  for (int i = 1; i <= 2; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    controls.insert(controls.end(), {game->scrollSpeed[n], game->scrollAngle[n], game->FieldPiece_[n]});
+  const PlayGameProbe p = Probe(game);
+  std::vector<QWidget*> off = {p.cmdShoot,      p.cmdQuit,      p.scrollGameSpeed, p.chkSound,
+                               p.chkTrajectory, p.chkMeteors,   p.chkLightning,    p.chkWind,
+                               p.scrollSpeed[1], p.scrollAngle[1], p.FieldPiece_[1], p.FieldPiece_[2]};
+  for (QWidget* control : off) EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  // The computer's own frame looks active while it aims, but its sliders take no input.
+  for (QWidget* control : std::initializer_list<QWidget*>{p.frame[2], p.scrollSpeed[2], p.scrollAngle[2],
+                                                          p.labelSpeed[2], p.labelAngle[2]})
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  for (QScrollBar* slider : {p.scrollSpeed[2], p.scrollAngle[2]}) {
+    const int before = slider->value();
+    PokeSlider(slider);
+    EXPECT_EQ(slider->value(), before) << slider->objectName().toStdString();
+    EXPECT_FALSE(slider->hasFocus());
   }
-  for (QWidget* control : controls) EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
-  EXPECT_FALSE(game->timerMeteors.isActive());
-  EXPECT_FALSE(game->timerLightning.isActive());
+  EXPECT_FALSE(Probe(game).timerMeteors->isActive());
+  EXPECT_FALSE(Probe(game).timerLightning->isActive());
 
   ComputerAim expected;
   const AimResult aim = ExpectedAim(4, &expected);
-  const game::Battlefield& field = game->Battlefield();
+  const game::Battlefield& field = game->Play().Field();
 
-  const QPointer<QScrollBar> speed = game->scrollSpeed[2];
-  const QPointer<QScrollBar> angle = game->scrollAngle[2];
+  const QPointer<QScrollBar> speed = Probe(game).scrollSpeed[2];
+  const QPointer<QScrollBar> angle = Probe(game).scrollAngle[2];
   ASSERT_TRUE(QTest::qWaitFor([] { return basVarnholt::session().ShotsFired[2] == 1; }, 8000));
   ASSERT_FALSE(game.isNull());
   EXPECT_EQ(speed->value(), aim.speed);
   EXPECT_EQ(angle->value(), aim.angle);
-  EXPECT_EQ(game->labelSpeed[2]->text().toStdString(), "Speed: " + std::to_string(aim.speed));
-  EXPECT_EQ(game->ComputerMiss, field.PieceX[2] - field.PieceX[1]);
-  EXPECT_EQ(game->ComputerMinAngle, expected.ComputerMinAngle);
+  EXPECT_EQ(Probe(game).labelSpeed[2]->text().toStdString(), "Speed: " + std::to_string(aim.speed));
+  EXPECT_EQ(game->Play().ComputerMemory().ComputerMiss, field.PieceX[2] - field.PieceX[1]);
+  EXPECT_EQ(game->Play().ComputerMemory().ComputerMinAngle, expected.ComputerMinAngle);
 }
 
 // The first estimate is made once per set: round 2 starts from round 1's last shot.
 TEST_F(ComputerInTheGame, LaterRoundsCorrectFromThePreviousRoundsLastShot) {
   basVarnholt::session().SkillLevel = 4;
-  frmPlayGame::SetSecondForTests(150);
+  fakes.clock.secondMs = 150;
   OpenGame();
   ASSERT_FALSE(game.isNull());
   // Player 1 sends his shells off the field until the computer has fired once, then hits
@@ -149,24 +156,24 @@ TEST_F(ComputerInTheGame, LaterRoundsCorrectFromThePreviousRoundsLastShot) {
         if (!game) return true;
         if (QWidget* summary = WindowRegistry::Find("frmSummary")) summary->close();
         if (game->RoundNumber() == 2 && game->Turn() == 2 && !game->Animating() && s.ShotsFired[2] == 0) return true;
-        if (game->Turn() == 1 && game->cmdShoot->isEnabled()) {
+        if (game->Turn() == 1 && Probe(game).cmdShoot->isEnabled()) {
           const bool selfHit = game->RoundNumber() == 1 && s.ShotsFired[2] > 0;
-          game->scrollSpeed[1]->setValue(selfHit ? 300 : 999);
-          game->scrollAngle[1]->setValue(selfHit ? 90 : 85);
+          Probe(game).scrollSpeed[1]->setValue(selfHit ? 300 : 999);
+          Probe(game).scrollAngle[1]->setValue(selfHit ? 90 : 85);
           game->cmdShoot_Click();
         }
         return false;
       },
       15000);
   ASSERT_TRUE(reached && game);
-  EXPECT_NE(game->ComputerMiss, 0) << "not forgotten at the start of round 2";
-  const std::int16_t minimumOfRound1 = game->ComputerMinAngle;
+  EXPECT_NE(game->Play().ComputerMemory().ComputerMiss, 0) << "not forgotten at the start of round 2";
+  const std::int16_t minimumOfRound1 = game->Play().ComputerMemory().ComputerMinAngle;
   const AimResult aim = ExpectedAim(4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !game || s.ShotsFired[2] == 1; }, 8000));
   ASSERT_FALSE(game.isNull());
-  EXPECT_EQ(game->scrollSpeed[2]->value(), aim.speed);
-  EXPECT_EQ(game->scrollAngle[2]->value(), aim.angle);
-  EXPECT_EQ(game->ComputerMinAngle, minimumOfRound1);
+  EXPECT_EQ(Probe(game).scrollSpeed[2]->value(), aim.speed);
+  EXPECT_EQ(Probe(game).scrollAngle[2]->value(), aim.angle);
+  EXPECT_EQ(game->Play().ComputerMemory().ComputerMinAngle, minimumOfRound1);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(FlightTest, PlayerTwoFiresToTheLeftAsAMirrorImage) {
 TEST(FlightTest, StraightUpComesBackOnItsOwnPieceAsASelfHit) {
   game::Battlefield f;
   f.terrain = Level(100);
-  f.PieceX = {0, 200, 800};
-  f.PieceY = {0, 100, 100};
+  f.PieceX = {{200, 800}};
+  f.PieceY = {{100, 100}};
   for (int player : {1, 2}) {
     const game::Shot shot = game::FireShot(f, player, 450, 90, 0, 100);
     EXPECT_EQ(shot.impact.x, f.PieceX[static_cast<std::size_t>(player)]);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "game/PlayGameProbe.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "game/FieldSurface.h"
@@ -18,7 +19,7 @@ class GameWindowTest : public VarnholtTest {
  protected:
   void SetUp() override {
     VarnholtTest::SetUp();
-    frmPlayGame::SetSecondForTests(5);
+    fakes.clock.secondMs = 5;
     auto& s = basVarnholt::session();
     s.PlayerNames[1] = "Annika";
     s.PlayerNames[2] = "Bertil";
@@ -28,7 +29,7 @@ class GameWindowTest : public VarnholtTest {
     Settings::Write("GameSpeed", "99");
   }
   void TearDown() override {
-    frmPlayGame::SetSecondForTests(1000);
+    fakes.clock.secondMs = 1000;
     VarnholtTest::TearDown();
   }
 
@@ -46,10 +47,11 @@ class GameWindowTest : public VarnholtTest {
     game_ = qobject_cast<frmPlayGame*>(WindowRegistry::Show("frmPlayGame"));
     gameWindow_ = game_;
     EXPECT_NE(game_, nullptr);
+    if (game_) ui = PlayGameProbe(game_);
     EXPECT_TRUE(WaitFor([this] { return game_->RoundNumber() == 1; }));
     return game_;
   }
-  bool HumanReady() const { return game_ && game_->cmdShoot->isEnabled(); }
+  bool HumanReady() const { return game_ && ui.cmdShoot->isEnabled(); }
   bool WaitForHuman() {
     return WaitFor([this] { return !game_ || HumanReady(); }) && game_;
   }
@@ -59,8 +61,8 @@ class GameWindowTest : public VarnholtTest {
   // or the window has closed.
   void Fire(int speed, int angle) {
     const auto t = static_cast<std::size_t>(game_->Turn());
-    game_->scrollSpeed[t]->setValue(speed);
-    game_->scrollAngle[t]->setValue(angle);
+    ui.scrollSpeed[t]->setValue(speed);
+    ui.scrollAngle[t]->setValue(angle);
     game_->cmdShoot_Click();
     ProcessEvents();
   }
@@ -78,5 +80,6 @@ class GameWindowTest : public VarnholtTest {
   }
 
   frmPlayGame* game_ = nullptr;
+  PlayGameProbe ui;  // the controls of the window Open() showed
   const QWidget* gameWindow_ = nullptr;
 };

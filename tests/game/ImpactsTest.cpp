@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "game/Impacts.h"
 #include "game/Wind.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ struct Round {
     men[1] = 100;
     men[2] = 100;
   }
-  AfterShot Resolve(const ShotFlags& f) { return game::ResolveShot(f, men, turn, s, random); }
+  AfterShot Resolve(const ShotFlags& f) {
+    return game::ResolveShot(f, {men, s.RoundKills, s.TotalKills, s.RoundWinner, turn}, random);
+  }
 };
 
 TEST(ResolveShotTest, DirectHitCreditsAllTheEnemyStillHad) {

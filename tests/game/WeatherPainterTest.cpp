@@ -73,7 +73,9 @@ TEST_F(WeatherPainterTest, BoltsShowOnTheScreenOnlyUntilTheRefresh) {
   for (const game::Bolt& bolt : s.bolts) game::PaintBolt(surface, bolt, 1);
   for (const game::Bolt& bolt : s.bolts)
     for (const game::FieldPoint& p : bolt.points) {
-      if (p.x >= 1 && p.x <= 1000) ASSERT_EQ(surface.Point(p.x, p.y), kYellow) << p.x << "," << p.y;
+      if (p.x >= 1 && p.x <= 1000) {
+        ASSERT_EQ(surface.Point(p.x, p.y), kYellow) << p.x << "," << p.y;
+      }
     }
   EXPECT_EQ(surface.Image(), picture);
   surface.Refresh();

@@ -34,7 +34,7 @@ class SkillLevelWindow : public VarnholtTest {
   }
 
   void EnableFading() {
-    modFadeInOut::OverrideTranslucency(true);
+    fakes.screen.translucency = true;
     Settings::Write(QStringLiteral("FadeStatus"), QStringLiteral("True"));
   }
 

@@ -2,6 +2,7 @@
 #include <QFocusFrame>
 
 #include "GameWindowFixture.h"
+#include "game/PlayGameProbe.h"
 
 namespace {
 
@@ -11,18 +12,18 @@ TEST_F(GameWindowTest, TheSlidersAreNamedAndTellWhosePieceTheyAim) {
     QScrollBar* slider;
     const char* name;
     const char* description;
-  } cases[] = {{game_->scrollSpeed[1], "Speed", "Annika"},
-               {game_->scrollAngle[1], "Angle", "Annika"},
-               {game_->scrollSpeed[2], "Speed", "Bertil"},
-               {game_->scrollAngle[2], "Angle", "Bertil"},
-               {game_->scrollGameSpeed, "Game Speed", ""}};
+  } cases[] = {{Probe(game_).scrollSpeed[1], "Speed", "Annika"},
+               {Probe(game_).scrollAngle[1], "Angle", "Annika"},
+               {Probe(game_).scrollSpeed[2], "Speed", "Bertil"},
+               {Probe(game_).scrollAngle[2], "Angle", "Bertil"},
+               {Probe(game_).scrollGameSpeed, "Game Speed", ""}};
   for (const auto& c : cases) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.slider);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), c.name);
     EXPECT_EQ(a->text(QAccessible::Description), c.description) << c.name;
   }
-  QAccessibleInterface* shoot = QAccessible::queryAccessibleInterface(game_->cmdShoot);
+  QAccessibleInterface* shoot = QAccessible::queryAccessibleInterface(Probe(game_).cmdShoot);
   ASSERT_NE(shoot, nullptr);
   EXPECT_EQ(shoot->role(), QAccessible::PushButton);
   EXPECT_EQ(shoot->text(QAccessible::Name), "Shoot");
@@ -50,10 +51,10 @@ TEST_F(GameWindowTest, AFocusedSliderOrCheckBoxIsFramedInEveryLayout) {
     game_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(game_));
     const auto t = static_cast<std::size_t>(game_->Turn());
-    game_->cmdQuit->setFocus();
+    Probe(game_).cmdQuit->setFocus();
     ProcessEvents();
-    for (QWidget* w : std::initializer_list<QWidget*>{game_->scrollSpeed[t], game_->scrollAngle[t], game_->chkSound,
-                                                      game_->chkWind}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Probe(game_).scrollSpeed[t], Probe(game_).scrollAngle[t], Probe(game_).chkSound,
+                                                      Probe(game_).chkWind}) {
       SCOPED_TRACE(w->metaObject()->className());
       const QImage before = w->parentWidget()->grab().toImage();
       w->setFocus();
@@ -65,7 +66,7 @@ TEST_F(GameWindowTest, AFocusedSliderOrCheckBoxIsFramedInEveryLayout) {
       // Most of the band around the control shows the frame.
       const int band = 2 * (w->width() + w->height()) * 2;
       EXPECT_GT(BandChanges(w, before, after), band / 2);
-      game_->cmdQuit->setFocus();
+      Probe(game_).cmdQuit->setFocus();
       ProcessEvents();
       EXPECT_EQ(BandChanges(w, before, w->parentWidget()->grab().toImage()), 0);
     }

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
 #include "game/FieldPiece.h"
 
@@ -16,29 +17,29 @@ QRect Px(int l, int t, int w, int h) {
 TEST_F(GameWindowTest, NormalLayoutPlacesTheControlsAsDesigned) {
   Open();
   EXPECT_EQ(game_->windowTitle(), " Varnholt Playing Field");
-  EXPECT_EQ(game_->picGameField->geometry(), Px(105, 2100, 9150, 4530));
-  EXPECT_EQ(game_->frame[2]->geometry(), Px(5565, 525, 3690, 1275));
-  EXPECT_EQ(game_->scrollAngle[1]->geometry(), Px(1050, 630, 2535, 330));
-  EXPECT_EQ(game_->cmdShoot->geometry(), Px(3885, 1050, 1590, 495));
-  EXPECT_EQ(game_->chkWind->geometry(), Px(6405, 1890, 1485, 195));
-  EXPECT_EQ(game_->chkSound->text(), "Sound");
-  EXPECT_EQ(game_->scrollSpeed[1]->pageStep(), 10);
-  EXPECT_EQ(game_->scrollAngle[1]->pageStep(), 5);
-  EXPECT_EQ(game_->scrollAngle[2]->minimum(), 10);
-  EXPECT_EQ(game_->scrollAngle[2]->maximum(), 90);
-  EXPECT_EQ(game_->scrollSpeed[2]->maximum(), 999);
-  EXPECT_EQ(game_->scrollGameSpeed->maximum(), 99);
-  EXPECT_EQ(game_->FieldPiece_[1]->toolTip(), " Click here to shoot ");
+  EXPECT_EQ(ui.picGameField->geometry(), Px(105, 2100, 9150, 4530));
+  EXPECT_EQ(ui.frame[2]->geometry(), Px(5565, 525, 3690, 1275));
+  EXPECT_EQ(ui.scrollAngle[1]->geometry(), Px(1050, 630, 2535, 330));
+  EXPECT_EQ(ui.cmdShoot->geometry(), Px(3885, 1050, 1590, 495));
+  EXPECT_EQ(ui.chkWind->geometry(), Px(6405, 1890, 1485, 195));
+  EXPECT_EQ(ui.chkSound->text(), "Sound");
+  EXPECT_EQ(ui.scrollSpeed[1]->pageStep(), 10);
+  EXPECT_EQ(ui.scrollAngle[1]->pageStep(), 5);
+  EXPECT_EQ(ui.scrollAngle[2]->minimum(), 10);
+  EXPECT_EQ(ui.scrollAngle[2]->maximum(), 90);
+  EXPECT_EQ(ui.scrollSpeed[2]->maximum(), 999);
+  EXPECT_EQ(ui.scrollGameSpeed->maximum(), 99);
+  EXPECT_EQ(ui.FieldPiece_[1]->toolTip(), " Click here to shoot ");
 }
 
 TEST_F(GameWindowTest, LargeLayoutGrowsTheFieldAndCentresTheMiddleColumn) {
   basVarnholt::session().ScreenSize = 3;
   Open();
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  EXPECT_NEAR(game_->picGameField->width(), screen.width() * 0.9 - (9450 - 9150) / 15.0, 2);
-  EXPECT_NEAR(game_->cmdShoot->geometry().center().x(), game_->width() / 2.0 + 4, 3);
-  EXPECT_NEAR(game_->cmdQuit->geometry().right(), game_->picGameField->geometry().right(), 2);
-  EXPECT_NEAR(game_->frame[2]->geometry().right(), game_->picGameField->geometry().right(), 2);
+  EXPECT_NEAR(ui.picGameField->width(), screen.width() * 0.9 - (9450 - 9150) / 15.0, 2);
+  EXPECT_NEAR(ui.cmdShoot->geometry().center().x(), game_->width() / 2.0 + 4, 3);
+  EXPECT_NEAR(ui.cmdQuit->geometry().right(), ui.picGameField->geometry().right(), 2);
+  EXPECT_NEAR(ui.frame[2]->geometry().right(), ui.picGameField->geometry().right(), 2);
 }
 
 TEST_F(GameWindowTest, SmallLayoutShowsOnlyTheCurrentPlayersFrame) {
@@ -47,22 +48,22 @@ TEST_F(GameWindowTest, SmallLayoutShowsOnlyTheCurrentPlayersFrame) {
   Open();
   ASSERT_TRUE(WaitForHuman());
   QStringList captions;
-  for (QCheckBox* b : {game_->chkSound, game_->chkTrajectory, game_->chkMeteors, game_->chkLightning, game_->chkWind})
+  for (QCheckBox* b : {ui.chkSound, ui.chkTrajectory, ui.chkMeteors, ui.chkLightning, ui.chkWind})
     captions << b->text();
   EXPECT_EQ(captions, QStringList({"S", "T", "M", "L", "W"}));
-  EXPECT_FALSE(game_->chkSound->font().bold());
-  EXPECT_TRUE(game_->frame[1]->isVisible());
-  EXPECT_FALSE(game_->frame[2]->isVisible());
-  EXPECT_EQ(game_->frame[1]->geometry(), game_->frame[2]->geometry());
-  EXPECT_FALSE(game_->scrollGameSpeed->isVisible());
-  EXPECT_EQ(game_->cmdShoot->Caption(), "");
-  EXPECT_EQ(game_->cmdShoot->toolTip(), " Shoot your Artillery Piece ");
-  EXPECT_EQ(game_->cmdQuit->toolTip(), " Quit this Set <Esc> ");
-  EXPECT_EQ(game_->picGameField->geometry(), Px(105, 1470, 3290, 1900));
+  EXPECT_FALSE(ui.chkSound->font().bold());
+  EXPECT_TRUE(ui.frame[1]->isVisible());
+  EXPECT_FALSE(ui.frame[2]->isVisible());
+  EXPECT_EQ(ui.frame[1]->geometry(), ui.frame[2]->geometry());
+  EXPECT_FALSE(ui.scrollGameSpeed->isVisible());
+  EXPECT_EQ(ui.cmdShoot->Caption(), "");
+  EXPECT_EQ(ui.cmdShoot->toolTip(), " Shoot your Artillery Piece ");
+  EXPECT_EQ(ui.cmdQuit->toolTip(), " Quit this Set <Esc> ");
+  EXPECT_EQ(ui.picGameField->geometry(), Px(105, 1470, 3290, 1900));
   OutOfBounds();
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_FALSE(game_->frame[1]->isVisible());
-  EXPECT_TRUE(game_->frame[2]->isVisible());
+  EXPECT_FALSE(ui.frame[1]->isVisible());
+  EXPECT_TRUE(ui.frame[2]->isVisible());
 }
 
 TEST_F(GameWindowTest, PieceClicksShootOnlyWhereTheLayoutAllows) {
@@ -71,16 +72,16 @@ TEST_F(GameWindowTest, PieceClicksShootOnlyWhereTheLayoutAllows) {
     fakes.random.values = {0.2};  // player 1 is to move
     Open();
     ASSERT_TRUE(WaitForHuman());
-    QTest::mouseClick(game_->FieldPiece_[2], Qt::LeftButton);
+    QTest::mouseClick(ui.FieldPiece_[2], Qt::LeftButton);
     ProcessEvents();
     // Small: any piece fires the current player's shot; Normal: the enemy's piece is dead.
     EXPECT_EQ(basVarnholt::session().ShotsFired[1], size == 1 ? 1 : 0) << size;
     if (size == 2) {
-      QTest::mouseClick(game_->FieldPiece_[1], Qt::LeftButton);
+      QTest::mouseClick(ui.FieldPiece_[1], Qt::LeftButton);
       EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
       // While the shot is under way Shoot is off, and a piece click does nothing.
-      if (!game_->cmdShoot->isEnabled()) {
-        QTest::mouseClick(game_->FieldPiece_[1], Qt::LeftButton);
+      if (!ui.cmdShoot->isEnabled()) {
+        QTest::mouseClick(ui.FieldPiece_[1], Qt::LeftButton);
         EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
       }
     }
@@ -96,7 +97,7 @@ TEST_F(GameWindowTest, QuitAsksOnlyInTheMiddleRoundsAndNoKeepsPlaying) {
   SelfHit();
   ASSERT_TRUE(WaitFor([this] { return game_->RoundNumber() == 2 && HumanReady(); }));
   fakes.prompter.answers = {PromptAnswer::No};
-  game_->cmdQuit->Click();
+  ui.cmdQuit->Click();
   ProcessEvents();
   ASSERT_EQ(GameMessages().size(), 1);
   const MessageRequest m = GameMessages()[0];
@@ -105,13 +106,13 @@ TEST_F(GameWindowTest, QuitAsksOnlyInTheMiddleRoundsAndNoKeepsPlaying) {
   EXPECT_EQ(m.icon, PromptIcon::None);
   EXPECT_EQ(m.buttons, PromptButtons::YesNo);
   EXPECT_FALSE(Gone());
-  EXPECT_TRUE(game_->timerMeteors.isActive());
-  EXPECT_TRUE(game_->timerLightning.isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive());
+  EXPECT_TRUE(ui.timerLightning->isActive());
   EXPECT_TRUE(Settings::Read("SoundSetting").isEmpty()) << "nothing saved on No";
 
   SelfHit();
   ASSERT_TRUE(WaitFor([this] { return game_->RoundNumber() == 3 && HumanReady(); }));
-  game_->cmdQuit->Click();  // the last round asks nothing
+  ui.cmdQuit->Click();  // the last round asks nothing
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
   EXPECT_EQ(GameMessages().size(), 1);
   EXPECT_EQ(Settings::Read("SoundSetting"), "1");
@@ -120,7 +121,7 @@ TEST_F(GameWindowTest, QuitAsksOnlyInTheMiddleRoundsAndNoKeepsPlaying) {
 TEST_F(GameWindowTest, QuitInRoundOneLeavesAtOnce) {
   Open();
   ASSERT_TRUE(WaitForHuman());
-  game_->cmdQuit->Click();
+  ui.cmdQuit->Click();
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
   EXPECT_TRUE(GameMessages().isEmpty());
   EXPECT_FALSE(basVarnholt::session().SetCompleted);
@@ -139,9 +140,9 @@ TEST_F(GameWindowTest, TheGameSpeedQuestionComesOnlyForARealChange) {
     fakes.prompter.answers = {c.answer};
     Open();
     ASSERT_TRUE(WaitForHuman());
-    game_->scrollGameSpeed->setValue(60);
-    game_->scrollGameSpeed->setValue(c.moveTo);
-    EXPECT_EQ(game_->labelGameSpeed->text(), QString("Game Speed: %1").arg(c.moveTo));
+    ui.scrollGameSpeed->setValue(60);
+    ui.scrollGameSpeed->setValue(c.moveTo);
+    EXPECT_EQ(ui.labelGameSpeed->text(), QString("Game Speed: %1").arg(c.moveTo));
     game_->cmdQuit_Click();
     ASSERT_TRUE(WaitFor([this] { return Gone(); }));
     ASSERT_EQ(GameMessages().size(), c.asked ? 1 : 0) << c.moveTo;
@@ -160,13 +161,13 @@ TEST_F(GameWindowTest, QuitSavesTheFiveBoxesAsZeroOrOne) {
   Settings::Write("TrajectorySetting", "0");
   Open();
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_FALSE(game_->chkTrajectory->isChecked());
-  game_->chkSound->click();
-  game_->chkWind->click();
-  game_->chkMeteors->click();
-  EXPECT_FALSE(game_->timerMeteors.isActive()) << "unchecking Meteors stops its timer";
-  EXPECT_TRUE(game_->timerLightning.isActive());
-  game_->cmdQuit->Click();
+  EXPECT_FALSE(ui.chkTrajectory->isChecked());
+  ui.chkSound->click();
+  ui.chkWind->click();
+  ui.chkMeteors->click();
+  EXPECT_FALSE(ui.timerMeteors->isActive()) << "unchecking Meteors stops its timer";
+  EXPECT_TRUE(ui.timerLightning->isActive());
+  ui.cmdQuit->Click();
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
   EXPECT_EQ(Settings::Read("SoundSetting"), "0");
   EXPECT_EQ(Settings::Read("TrajectorySetting"), "0");
@@ -184,16 +185,16 @@ TEST_F(GameWindowTest, AFreshInstallationStartsWithItsDefaults) {
     ASSERT_TRUE(WaitForHuman());
     EXPECT_EQ(basVarnholt::session().GameSpeed, c.speed);
     EXPECT_EQ(game_->StartGameSpeed(), c.speed);
-    EXPECT_EQ(game_->scrollGameSpeed->value(), c.speed);
-    EXPECT_TRUE(game_->chkSound->isChecked() && game_->chkTrajectory->isChecked() && game_->chkMeteors->isChecked() &&
-                game_->chkLightning->isChecked());
-    EXPECT_FALSE(game_->chkWind->isChecked());
-    EXPECT_EQ(game_->chkWind->text(), "Wind");
+    EXPECT_EQ(ui.scrollGameSpeed->value(), c.speed);
+    EXPECT_TRUE(ui.chkSound->isChecked() && ui.chkTrajectory->isChecked() && ui.chkMeteors->isChecked() &&
+                ui.chkLightning->isChecked());
+    EXPECT_FALSE(ui.chkWind->isChecked());
+    EXPECT_EQ(ui.chkWind->text(), "Wind");
     EXPECT_EQ(game_->Wind(), 0);
-    EXPECT_TRUE(game_->timerMeteors.isActive());
-    EXPECT_TRUE(game_->timerLightning.isActive());
-    EXPECT_EQ(game_->timerMeteors.interval(), 333);
-    EXPECT_EQ(game_->timerLightning.interval(), 500);
+    EXPECT_TRUE(ui.timerMeteors->isActive());
+    EXPECT_TRUE(ui.timerLightning->isActive());
+    EXPECT_EQ(ui.timerMeteors->interval(), 333);
+    EXPECT_EQ(ui.timerLightning->interval(), 500);
     game_->close();
     ProcessEvents();
   }
@@ -203,16 +204,16 @@ TEST_F(GameWindowTest, SlidersLabelTheirValuesAndClickOnlyWithSound) {
   Open();
   ASSERT_TRUE(WaitForHuman());
   const auto t = static_cast<std::size_t>(game_->Turn());
-  EXPECT_EQ(game_->labelSpeed[t]->text(), "Speed: 300");
-  EXPECT_EQ(game_->labelAngle[t]->text(), "Angle:   75");
+  EXPECT_EQ(ui.labelSpeed[t]->text(), "Speed: 300");
+  EXPECT_EQ(ui.labelAngle[t]->text(), "Angle:   75");
   fakes.sound.played.clear();
-  game_->scrollAngle[t]->setValue(80);
-  EXPECT_EQ(game_->labelAngle[t]->text(), "Angle:   80");
+  ui.scrollAngle[t]->setValue(80);
+  EXPECT_EQ(ui.labelAngle[t]->text(), "Angle:   80");
   EXPECT_EQ(fakes.sound.played, QStringList({"click"}));
-  game_->chkSound->click();
+  ui.chkSound->click();
   fakes.clock.now = fakes.clock.now.addSecs(30);
-  game_->scrollSpeed[t]->setValue(455);
-  EXPECT_EQ(game_->labelSpeed[t]->text(), "Speed: 455");
+  ui.scrollSpeed[t]->setValue(455);
+  EXPECT_EQ(ui.labelSpeed[t]->text(), "Speed: 455");
   EXPECT_EQ(fakes.sound.played, QStringList({"click"})) << "silent without Sound";
   EXPECT_EQ(game_->LastActivity(), fakes.clock.now);
 }
@@ -226,14 +227,14 @@ TEST_F(GameWindowTest, WindIsDrawnAgainWhenTheRoundStarts) {
   Open();
   ASSERT_TRUE(WaitForHuman());
   EXPECT_EQ(game_->Wind(), -20);
-  EXPECT_EQ(game_->chkWind->text(), "Wind  <--20");
+  EXPECT_EQ(ui.chkWind->text(), "Wind  <--20");
   EXPECT_EQ(game_->Turn(), 2);
-  game_->chkWind->click();
+  ui.chkWind->click();
   EXPECT_EQ(game_->Wind(), 0);
-  EXPECT_EQ(game_->chkWind->text(), "Wind");
+  EXPECT_EQ(ui.chkWind->text(), "Wind");
   fakes.random.values = {at(39)};
-  game_->chkWind->click();
-  EXPECT_EQ(game_->chkWind->text(), "Wind  39-->");
+  ui.chkWind->click();
+  EXPECT_EQ(ui.chkWind->text(), "Wind  39-->");
 }
 
 TEST_F(GameWindowTest, WithoutTrajectoryAShotLeavesTheFieldAsItWas) {
@@ -242,10 +243,10 @@ TEST_F(GameWindowTest, WithoutTrajectoryAShotLeavesTheFieldAsItWas) {
     fakes.random.values = {0.2};
     Open();
     ASSERT_TRUE(WaitForHuman());
-    const QImage before = game_->picGameField->Shown();
+    const QImage before = ui.picGameField->Shown();
     OutOfBounds();  // no burst, and the black final point lies outside the field
     ASSERT_TRUE(WaitForHuman());
-    const QImage after = game_->picGameField->Shown();
+    const QImage after = ui.picGameField->Shown();
     int red = 0;
     for (int y = 0; y < after.height(); ++y)
       for (int x = 0; x < after.width(); ++x) red += after.pixel(x, y) == qRgb(255, 0, 0);
@@ -265,15 +266,15 @@ TEST_F(GameWindowTest, KeyboardAloneAimsShootsAndQuits) {
   game_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(game_));
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(game_->cmdShoot->hasFocus());
+  EXPECT_TRUE(ui.cmdShoot->hasFocus());
   // Back through the tab order: the angle, then the speed slider that heads it.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_TRUE(game_->scrollAngle[1]->hasFocus());
+  EXPECT_TRUE(ui.scrollAngle[1]->hasFocus());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  ASSERT_TRUE(game_->scrollSpeed[1]->hasFocus());
-  QTest::keyClick(game_->scrollSpeed[1], Qt::Key_PageDown);
-  EXPECT_EQ(game_->scrollSpeed[1]->value(), 310);
-  QTest::keyClick(game_->scrollSpeed[1], Qt::Key_Return);
+  ASSERT_TRUE(ui.scrollSpeed[1]->hasFocus());
+  QTest::keyClick(ui.scrollSpeed[1], Qt::Key_PageDown);
+  EXPECT_EQ(ui.scrollSpeed[1]->value(), 310);
+  QTest::keyClick(ui.scrollSpeed[1], Qt::Key_Return);
   ProcessEvents();
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
   ASSERT_TRUE(WaitForHuman());

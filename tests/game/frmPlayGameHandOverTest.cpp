@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
 
 namespace {
@@ -59,14 +60,14 @@ TEST_F(GameWindowTest, TheLastRoundEndsInTheSetSummaryThenTheQuitSequence) {
 }
 
 TEST_F(GameWindowTest, LeavingWithFadingOnTakesTwentySixSteps) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   Open();
   ASSERT_TRUE(WaitForHuman());
   int steps = 0;
   for (Fader* fader : game_->findChildren<Fader*>())
     QObject::connect(fader, &Fader::stepped, [&steps](int) { ++steps; });
-  game_->cmdQuit->Click();
+  ui.cmdQuit->Click();
   EXPECT_TRUE(basVarnholt::session().FadeEnabled);
   EXPECT_FALSE(Gone()) << "the window fades before it goes";
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
@@ -116,7 +117,7 @@ TEST_F(GameWindowTest, QuitReturnsToThePlayerList) {
   if (mine) WindowRegistry::Register("frmGetPlayers", [] { return new QLabel("players"); });
   Open();
   ASSERT_TRUE(WaitForHuman());
-  game_->cmdQuit->Click();
+  ui.cmdQuit->Click();
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
   QWidget* players = WindowRegistry::Find("frmGetPlayers");
   EXPECT_TRUE(players && players->isVisible());
@@ -132,7 +133,7 @@ TEST_F(GameWindowTest, HazardsWaitForTwelveQuietSeconds) {
   EXPECT_FALSE(game_->IdleLongEnough());
   fakes.clock.now = fakes.clock.now.addSecs(1);
   EXPECT_TRUE(game_->IdleLongEnough());
-  game_->scrollAngle[static_cast<std::size_t>(game_->Turn())]->setValue(60);
+  ui.scrollAngle[static_cast<std::size_t>(game_->Turn())]->setValue(60);
   EXPECT_FALSE(game_->IdleLongEnough()) << "any slider change counts as activity";
 }
 

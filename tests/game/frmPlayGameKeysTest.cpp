@@ -1,3 +1,4 @@
+#include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ TEST_F(GameWindowTest, SliderKeysMoveTheWayTheirArrowsPoint) {
     Qt::Key key;
     int change;
   } keys[] = {{Qt::Key_Right, +1}, {Qt::Key_Left, -1}, {Qt::Key_PageDown, +10}, {Qt::Key_PageUp, -10}};
-  for (QScrollBar* slider : {game_->scrollSpeed[t], game_->scrollAngle[t], game_->scrollGameSpeed}) {
+  for (QScrollBar* slider : {ui.scrollSpeed[t], ui.scrollAngle[t], ui.scrollGameSpeed}) {
     slider->setValue(slider->minimum() + 40);
     for (const auto& k : keys) {
       const int before = slider->value();
@@ -21,7 +22,7 @@ TEST_F(GameWindowTest, SliderKeysMoveTheWayTheirArrowsPoint) {
       EXPECT_EQ(slider->value() - before, k.change > 0 ? step : -step) << int(k.key);
     }
   }
-  EXPECT_EQ(game_->labelSpeed[t]->text(), QStringLiteral("Speed: %1").arg(game_->scrollSpeed[t]->value()));
+  EXPECT_EQ(ui.labelSpeed[t]->text(), QStringLiteral("Speed: %1").arg(ui.scrollSpeed[t]->value()));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ TEST_F(GameWindowTest, TheLetterSAloneShootsWhateverControlWithoutTextIsFocused)
   game_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(game_));
   const auto t = static_cast<std::size_t>(game_->Turn());
-  for (QWidget* focus : std::initializer_list<QWidget*>{game_->scrollAngle[t], game_->chkSound, game_->cmdQuit}) {
+  for (QWidget* focus : std::initializer_list<QWidget*>{Probe(game_).scrollAngle[t], Probe(game_).chkSound, Probe(game_).cmdQuit}) {
     ASSERT_TRUE(WaitForHuman());
     const auto player = static_cast<std::size_t>(game_->Turn());
     const int before = basVarnholt::session().ShotsFired[player];

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
 #include "game/FieldPiece.h"
 
@@ -20,31 +21,31 @@ TEST_F(GameWindowTest, EveryShownControlIsInsideItsWindowAndFrameAndFitsItsText)
     fakes.random.values = {windAt(-39), windAt(-39), 0.2};
     Open();
     ASSERT_TRUE(WaitForHuman());
-    ASSERT_EQ(game_->chkWind->text(), "Wind  <--39");
-    game_->labelRoundNumber->setText("Round 20 of 20");
-    game_->labelMenLeft[1]->setText("Men Left: 100");
+    ASSERT_EQ(ui.chkWind->text(), "Wind  <--39");
+    ui.labelRoundNumber->setText("Round 20 of 20");
+    ui.labelMenLeft[1]->setText("Men Left: 100");
 
     QList<QWidget*> shown;
     const QRect window = game_->rect();
-    for (QWidget* w : QList<QWidget*>{game_->picGameField, game_->labelGameSpeed, game_->scrollGameSpeed,
-                                      game_->cmdShoot, game_->labelRoundNumber, game_->cmdQuit, game_->chkSound,
-                                      game_->chkTrajectory, game_->chkMeteors, game_->chkLightning, game_->chkWind,
-                                      game_->frame[1], game_->frame[2]})
+    for (QWidget* w : QList<QWidget*>{ui.picGameField, ui.labelGameSpeed, ui.scrollGameSpeed,
+                                      ui.cmdShoot, ui.labelRoundNumber, ui.cmdQuit, ui.chkSound,
+                                      ui.chkTrajectory, ui.chkMeteors, ui.chkLightning, ui.chkWind,
+                                      ui.frame[1], ui.frame[2]})
       if (w->isVisibleTo(game_)) {
         EXPECT_TRUE(window.contains(w->geometry())) << w->metaObject()->className() << " " << w->objectName().toStdString()
                                                     << " at " << w->x() << "," << w->y();
         shown << w;
       }
-    ASSERT_TRUE(game_->frame[1]->isVisibleTo(game_));
-    const QRect inFrame = game_->frame[1]->rect();
-    for (QWidget* w : QList<QWidget*>{game_->labelSpeed[1], game_->scrollSpeed[1], game_->labelAngle[1],
-                                      game_->scrollAngle[1], game_->labelMenLeft[1]}) {
+    ASSERT_TRUE(ui.frame[1]->isVisibleTo(game_));
+    const QRect inFrame = ui.frame[1]->rect();
+    for (QWidget* w : QList<QWidget*>{ui.labelSpeed[1], ui.scrollSpeed[1], ui.labelAngle[1],
+                                      ui.scrollAngle[1], ui.labelMenLeft[1]}) {
       EXPECT_TRUE(w->isVisibleTo(game_));
       EXPECT_TRUE(inFrame.contains(w->geometry())) << "frame child at " << w->x() << "," << w->y();
       shown << w;
     }
     // The round, the men left and the wind are what a player looks for in every layout.
-    for (QWidget* w : QList<QWidget*>{game_->labelRoundNumber, game_->labelMenLeft[1], game_->chkWind})
+    for (QWidget* w : QList<QWidget*>{ui.labelRoundNumber, ui.labelMenLeft[1], ui.chkWind})
       EXPECT_TRUE(shown.contains(w));
     for (QWidget* w : shown) {
       if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -59,7 +60,7 @@ TEST_F(GameWindowTest, EveryShownControlIsInsideItsWindowAndFrameAndFitsItsText)
       }
     }
     for (int i = 1; i <= 2; ++i)
-      EXPECT_TRUE(game_->picGameField->rect().contains(game_->FieldPiece_[static_cast<std::size_t>(i)]->geometry()));
+      EXPECT_TRUE(ui.picGameField->rect().contains(ui.FieldPiece_[static_cast<std::size_t>(i)]->geometry()));
     game_->close();
     ProcessEvents();
   }
@@ -72,15 +73,15 @@ TEST_F(GameWindowTest, SmallFrameCaptionLeavesRoomForTheMenLeft) {
   s.PlayerNames[2] = "Computer";
   s.SkillLevel = 6;
   Open();
-  QGroupBox* frame = game_->frame[2];
+  QGroupBox* frame = ui.frame[2];
   ASSERT_EQ(frame->title(), "Computer (Skill level: Poor)");
-  QLabel* men = game_->labelMenLeft[2];
+  QLabel* men = ui.labelMenLeft[2];
   men->setText("Men Left: 100");
   const int titleRight = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
   const int textLeft = men->geometry().right() - men->contentsMargins().right() -
                        QFontMetrics(men->font()).horizontalAdvance(men->text());
   EXPECT_GE(textLeft - titleRight, 4);
-  EXPECT_EQ(game_->cmdQuit->ButtonType(), 14);
+  EXPECT_EQ(ui.cmdQuit->ButtonType(), 14);
 }
 
 TEST(FieldSurfaceTest, DrawsAtTheScreensDevicePixels) {

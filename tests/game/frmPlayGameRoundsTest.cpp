@@ -1,3 +1,4 @@
+#include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
 
 namespace {
@@ -9,32 +10,10 @@ TEST_F(GameWindowTest, AgainstTheComputerTheHumanAlwaysShootsFirstInRoundOne) {
     Open();
     EXPECT_EQ(game_->Turn(), 1);
     EXPECT_TRUE(WaitForHuman());
-    EXPECT_EQ(game_->frame[2]->title(), "Computer (Skill level: Fair)");
+    EXPECT_EQ(ui.frame[2]->title(), "Computer (Skill level: Fair)");
     game_->close();
     ProcessEvents();
   }
-}
-
-TEST_F(GameWindowTest, BetweenTwoHumansTheFirstShooterIsDrawn) {
-  for (const auto& [draw, first] : {std::pair{0.2, 1}, std::pair{0.7, 2}}) {
-    fakes.random.values = {draw};  // wind is off, so this is the first draw of the set
-    Open();
-    EXPECT_EQ(game_->Turn(), first);
-    EXPECT_EQ(game_->frame[2]->title(), "Bertil");
-    game_->close();
-    ProcessEvents();
-  }
-}
-
-TEST_F(GameWindowTest, TheLoserOfARoundShootsFirstInTheNext) {
-  Open();
-  ASSERT_TRUE(WaitForHuman());
-  const int loser = game_->Turn();
-  SelfHit();
-  ASSERT_TRUE(WaitFor([this] { return game_->RoundNumber() == 2 && HumanReady(); }));
-  EXPECT_EQ(basVarnholt::session().RoundsWon[3 - loser], 1);
-  EXPECT_EQ(basVarnholt::session().TotalKills[3 - loser], 100);
-  EXPECT_EQ(game_->Turn(), loser);
 }
 
 TEST_F(GameWindowTest, AWholeSetCountsItsRoundsThenEndsAndSavesTheOptions) {
@@ -42,7 +21,7 @@ TEST_F(GameWindowTest, AWholeSetCountsItsRoundsThenEndsAndSavesTheOptions) {
   QStringList rounds;
   for (int round = 1; round <= 5; ++round) {
     ASSERT_TRUE(WaitFor([&] { return game_->RoundNumber() == round && HumanReady(); })) << round;
-    rounds << game_->labelRoundNumber->text();
+    rounds << ui.labelRoundNumber->text();
     SelfHit();
   }
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
@@ -85,32 +64,39 @@ TEST_F(GameWindowTest, AnUndecidedShotCostsTheShooterDesertersAndPassesTheTurn) 
   ASSERT_TRUE(WaitForHuman());
   EXPECT_EQ(game_->Turn(), 2);
   EXPECT_EQ(game_->MenLeft(1), 99);
-  EXPECT_EQ(game_->labelMenLeft[1]->text(), "Men Left: 99");
+  EXPECT_EQ(ui.labelMenLeft[1]->text(), "Men Left: 99");
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
-  EXPECT_FALSE(game_->scrollSpeed[1]->isEnabled());
-  EXPECT_TRUE(game_->scrollSpeed[2]->isEnabled());
+  EXPECT_FALSE(ui.scrollSpeed[1]->isEnabled());
+  EXPECT_TRUE(ui.scrollSpeed[2]->isEnabled());
   EXPECT_TRUE(fakes.sound.played.contains("outofbounds")) << fakes.sound.played.join(",").toStdString();
   EXPECT_TRUE(fakes.sound.played.contains("shot"));
 }
 
 TEST_F(GameWindowTest, TheComputersTurnKeepsEveryControlAndHazardOff) {
   basVarnholt::session().PlayerNames[2] = "Computer";
-  frmPlayGame::SetSecondForTests(400);  // long enough to look at the computer's turn
+  fakes.clock.secondMs = 400;  // long enough to look at the computer's turn
   Open();
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(game_->timerMeteors.isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive());
   OutOfBounds();
   ASSERT_TRUE(WaitFor([this] { return game_->Turn() == 2; }));
-  EXPECT_FALSE(game_->cmdShoot->isEnabled());
-  EXPECT_FALSE(game_->cmdQuit->isEnabled());
-  EXPECT_FALSE(game_->chkWind->isEnabled());
-  EXPECT_FALSE(game_->timerMeteors.isActive());
-  EXPECT_FALSE(game_->timerLightning.isActive());
+  EXPECT_FALSE(ui.cmdShoot->isEnabled());
+  EXPECT_FALSE(ui.cmdQuit->isEnabled());
+  EXPECT_FALSE(ui.chkWind->isEnabled());
+  EXPECT_FALSE(ui.timerMeteors->isActive());
+  EXPECT_FALSE(ui.timerLightning->isActive());
+  // Even a tick that came now, however quiet the players, would start nothing.
+  fakes.clock.now = fakes.clock.now.addSecs(60);
+  const int draws = fakes.random.draws;
+  game_->timerMeteors_Timer();
+  game_->timerLightning_Timer();
+  EXPECT_EQ(fakes.random.draws, draws);
+  EXPECT_TRUE(game_->isEnabled());
   // The computer fires by itself; then the human's turn brings the timers back.
   ASSERT_TRUE(WaitFor([this] { return basVarnholt::session().ShotsFired[2] == 1 || game_->RoundNumber() > 1; }));
   ASSERT_TRUE(WaitForHuman());
-  EXPECT_TRUE(game_->timerMeteors.isActive());
-  EXPECT_TRUE(game_->timerLightning.isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive());
+  EXPECT_TRUE(ui.timerLightning->isActive());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Fakes.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -196,9 +198,10 @@ class PrivatePrintServer {
 
 // In the child: the real services' printer, the manual on the long topic, one press of Print.
 const bool kPrintTopicChild = RegisterTestChild("print-topic", [] {
+  static FakeServices fakes;
   ScriptedPrompter prompter;
   QtPrintService printing;
-  Services s = services();
+  Services s = fakes.AsServices();
   s.prompter = &prompter;
   s.printing = &printing;
   SetServices(s);

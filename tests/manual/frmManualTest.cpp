@@ -227,7 +227,7 @@ TEST_F(ManualTest, F1AndEnterOpenTheMenuAndEscAndReturnClose) {
   const struct { const char* how; bool fading; } cases[] = {{"Esc", false}, {"Return", false}, {"Esc", true}, {"Return", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.how) + (c.fading ? " fading" : " at once"));
-    modFadeInOut::OverrideTranslucency(c.fading);
+    fakes.screen.translucency = c.fading;
     Settings::Write("FadeStatus", c.fading ? "True" : "False");
     frmManual* m = Open(1);
     ASSERT_NE(m, nullptr);

@@ -285,7 +285,7 @@ TEST_F(SummaryWindowTest, FadesInAndOutWhenFadingIsOn) {
   struct Restore {
     ~Restore() { qInstallMessageHandler(g_previousHandler); }
   } restore;
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   TiedSet();
   ASSERT_TRUE(Support::ReplacePlayerFile({Rec("Ann", 0, 0, 0, 0), Rec("Bob", 0, 0, 0, 0)}));
@@ -309,7 +309,7 @@ TEST_F(SummaryWindowTest, CloseBoxDuringTheFadeInRecordsTheSetAndFadesDownFromTh
   struct Restore {
     ~Restore() { qInstallMessageHandler(g_previousHandler); }
   } restore;
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   TiedSet();
   ASSERT_TRUE(Support::ReplacePlayerFile({Rec("Ann", 0, 0, 0, 0), Rec("Bob", 0, 0, 0, 0)}));

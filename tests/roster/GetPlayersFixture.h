@@ -16,7 +16,6 @@
 class GetPlayersTest : public RosterTest {
  protected:
   void TearDown() override {
-    frmGetPlayers::OverrideScreenWidth(std::nullopt);
     RosterTest::TearDown();
   }
 

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "roster/PlayerFileTesting.h"
 #include "RosterFixture.h"
 #include "WithoutRootOverride.h"
 #include "roster/Windows1252.h"

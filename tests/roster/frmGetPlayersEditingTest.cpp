@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QScrollBar>
 
+#include "roster/PlayerFileTesting.h"
 #include "GetPlayersFixture.h"
 #include "WithoutRootOverride.h"
 

@@ -53,7 +53,7 @@ TEST_F(OptionsTest, StoredChoicesAreReadOnFirstActivation) {
 }
 
 TEST_F(OptionsTest, ClicksSetTheSessionAndTheStoreAsEachChoiceSays) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   frmGetPlayers* w = OpenOptions();
   Click(w->optRounds[3]);
   EXPECT_EQ(session().NumRounds, 20);
@@ -90,7 +90,7 @@ TEST_F(OptionsTest, NarrowScreensDoNotOfferTheLargeField) {
     WindowRegistry::CloseAll();
     ProcessEvents();
     Settings::Write("ScreenSize", c.stored);
-    frmGetPlayers::OverrideScreenWidth(c.width);
+    fakes.screen.width = c.width;
     frmGetPlayers* w = OpenOptions();
     EXPECT_EQ(w->optScreenSize[3]->isVisible(), c.largeOffered);
     EXPECT_EQ(Checked(w->optScreenSize.data(), 3), c.chosen);
@@ -100,7 +100,7 @@ TEST_F(OptionsTest, NarrowScreensDoNotOfferTheLargeField) {
 }
 
 TEST_F(OptionsTest, WithoutTransparencyTheFadeChoicesAreGreyedAndNothingFades) {
-  modFadeInOut::OverrideTranslucency(false);
+  fakes.screen.translucency = false;
   Settings::Write("FadeStatus", "True");
   frmGetPlayers* w = OpenOptions();
   EXPECT_EQ(Settings::Read("FadeStatus"), "2");

@@ -295,7 +295,7 @@ TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
 }
 
 TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   Settings::Write("FadeStatus", "True");
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
@@ -315,7 +315,7 @@ TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
 }
 
 TEST_F(GetPlayersTest, FadingOnButSwitchedOffLeavesTheListOpaqueAndQuitsAtOnce) {
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   QPointer<frmGetPlayers> alive(w);

@@ -87,7 +87,7 @@ TEST_F(FaderTest, SetupFadeNeedsTheSettingOrForceAndRealTranslucency) {
   EXPECT_FALSE(modFadeInOut::TranslucencySupported());
   EXPECT_FALSE(modFadeInOut::SetupFade(&window, 0, true));
 
-  modFadeInOut::OverrideTranslucency(true);
+  fakes.screen.translucency = true;
   EXPECT_TRUE(modFadeInOut::SetupFade(&window, 0, true));
   EXPECT_NEAR(window.windowOpacity(), 0.0, 1.0 / 255);
   EXPECT_FALSE(modFadeInOut::SetupFade(&window, 255, false));

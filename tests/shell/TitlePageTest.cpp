@@ -81,8 +81,8 @@ class TitlePageTest : public VarnholtTest {
   static bool PlayerListShown() { return PlayerList() && PlayerList()->isVisible(); }
 
   // Fading where the window system can do it, as the options tab switches it on.
-  static void FadingOn() {
-    modFadeInOut::OverrideTranslucency(true);
+  void FadingOn() {
+    fakes.screen.translucency = true;
     Settings::Write("FadeStatus", "True");
   }
 };

@@ -1,0 +1,12 @@
+#include "shell/basVarnholt.h"
+
+namespace basVarnholt {
+namespace {
+Session g_session;
+}
+
+Session& session() { return g_session; }
+
+void ResetSession() { g_session = Session{}; }
+
+}  // namespace basVarnholt

@@ -1,0 +1,127 @@
+// Meteors and lightning in the real game window: the idle gate on the fake clock, the timer
+// rules, the silent strike and the window refusing input during a strike. The window's own
+// timers tick in real time; the fake clock decides whether a tick may start anything.
+
+#include "GameWindowFixture.h"
+
+namespace {
+
+class HazardWindowTest : public GameWindowTest {
+ protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    // Both timers are off in a window that has not started its set.
+    frmPlayGame fresh;
+    EXPECT_FALSE(Probe(&fresh).timerMeteors->isActive());
+    EXPECT_FALSE(Probe(&fresh).timerLightning->isActive());
+  }
+  // Opens the window with only the named hazard boxes checked, two humans, player 1 first.
+  void OpenWith(bool meteors, bool lightning, bool sound = true) {
+    Settings::WriteBoxSetting(Settings::Box::Meteors, meteors);
+    Settings::WriteBoxSetting(Settings::Box::Lightning, lightning);
+    Settings::WriteBoxSetting(Settings::Box::Sound, sound);
+    fakes.clock.secondMs = 100;
+    fakes.random.values = {0.2};
+    Open();
+    ASSERT_TRUE(WaitForHuman());
+  }
+  void Idle(int seconds) { fakes.clock.now = fakes.clock.now.addSecs(seconds); }
+  // The next hazard draw is a hit: a strike on a lightning tick, a meteor on a meteor tick.
+  void ScriptHit(bool lightning) { fakes.random.values = {lightning ? 0.05 : 0.025}; }
+  bool StrikeBegins(int ms = 2000) { return QTest::qWaitFor([this] { return !game_->isEnabled(); }, ms); }
+  bool StrikeEnds() {
+    return QTest::qWaitFor([this] { return game_->isEnabled() && game_->Play().phase() == game::Phase::AwaitingHuman; },
+                           5000);
+  }
+  QStringList Thunder() const { return fakes.sound.played.filter("thunder"); }
+};
+
+TEST_F(HazardWindowTest, AStrikeWaitsForTwelveQuietSecondsAndTheWindowRefusesInputUntilTwoSecondsAfter) {
+  OpenWith(false, true);
+  Idle(11);
+  ScriptHit(true);
+  QTest::qWait(1100);
+  EXPECT_TRUE(game_->isEnabled()) << "11 quiet seconds after the turn began";
+  EXPECT_EQ(fakes.random.values.size(), 1u) << "a gated tick draws nothing";
+  ui.scrollSpeed[1]->setValue(500);
+  Idle(11);
+  QTest::qWait(1100);
+  EXPECT_TRUE(game_->isEnabled()) << "11 quiet seconds after a slider change";
+  Idle(1);
+  ASSERT_TRUE(StrikeBegins());
+  EXPECT_FALSE(ui.timerLightning->isActive());
+  QTest::mouseClick(ui.cmdShoot, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(basVarnholt::session().ShotsFired[1], 0) << "a click during a strike does nothing";
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_EQ(Thunder().size(), 1) << fakes.sound.played.join(",").toStdString();
+  QTest::mouseClick(ui.cmdShoot, Qt::LeftButton);
+  EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1) << "accepted once the window takes input again";
+}
+
+TEST_F(HazardWindowTest, WithSoundUncheckedAStrikeIsSilentAndLeavesTheFieldAsItWas) {
+  OpenWith(false, true, false);
+  OutOfBounds();  // a trajectory on the screen-only layer, which the strike must not wipe
+  ASSERT_TRUE(WaitForHuman());
+  const QImage before = ui.picGameField->Shown();
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui.picGameField->Shown() != before; }, 1000)) << "the bolts show";
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_TRUE(ui.picGameField->Shown() == before) << "only the bolts vanish";
+  EXPECT_TRUE(Thunder().isEmpty());
+  EXPECT_FALSE(ui.timerMeteors->isActive());
+  EXPECT_FALSE(ui.timerLightning->isActive());
+}
+
+TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHumanOrAFallenMeteor) {
+  OpenWith(false, true);
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  ASSERT_TRUE(StrikeEnds());
+  Idle(3600);
+  ScriptHit(true);
+  QTest::qWait(1100);
+  EXPECT_TRUE(game_->isEnabled()) << "an hour of quiet brings no second strike";
+  EXPECT_FALSE(ui.timerLightning->isActive());
+
+  // A meteor falls: lightning is armed again.
+  ui.chkMeteors->setChecked(true);
+  Idle(12);
+  ScriptHit(false);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return ui.timerLightning->isActive(); }, 3000));
+  EXPECT_TRUE(fakes.random.values.empty()) << "the meteor was drawn";
+
+  // A second strike, then a shot that hands the turn to the other human arms it again.
+  ui.chkMeteors->setChecked(false);
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_FALSE(ui.timerLightning->isActive());
+  OutOfBounds();
+  ASSERT_TRUE(WaitForHuman());
+  EXPECT_EQ(game_->Turn(), 2);
+  EXPECT_TRUE(ui.timerLightning->isActive());
+}
+
+TEST_F(HazardWindowTest, AMeteorFallsOnlyAfterTwelveQuietSecondsAndTurnsLightningOffMeanwhile) {
+  Settings::WriteGameSpeed(1);  // slow enough to watch the meteor
+  OpenWith(true, true);
+  Idle(11);
+  ScriptHit(false);
+  QTest::qWait(800);
+  EXPECT_EQ(fakes.random.values.size(), 1u) << "no meteor draw before 12 quiet seconds";
+  Idle(1);
+  // Called here, so that no lightning tick takes the scripted draw first.
+  game_->timerMeteors_Timer();
+  ASSERT_EQ(game_->Play().phase(), game::Phase::MeteorFalling);
+  EXPECT_FALSE(ui.timerLightning->isActive());
+  EXPECT_TRUE(ui.timerMeteors->isActive()) << "the meteor timer keeps running during its meteor";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return game_->Play().phase() == game::Phase::AwaitingHuman; }, 3000));
+  EXPECT_TRUE(ui.timerLightning->isActive());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSoundEffect>
@@ -75,7 +76,10 @@ class KeyboardBack {
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+  // The text goes in only once the box shows text literally: it often holds a player's name.
+  QMessageBox box(IconFor(request.icon), request.title, QString(), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(request.text);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -98,11 +102,17 @@ PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request)
 
 std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(request.title);
+  dialog.setInputMode(QInputDialog::TextInput);
+  // The prompt label exists once a label text is set; it is made plain before the real
+  // prompt, which may hold a player's name, goes in.
+  dialog.setLabelText(QStringLiteral(" "));
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  dialog.setLabelText(request.prompt);
+  dialog.setTextValue(request.defaultText);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 QtSoundPlayer::QtSoundPlayer() : owner_(std::make_unique<QObject>()) {}

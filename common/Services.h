@@ -30,6 +30,8 @@ struct InputRequest {
   QString defaultText;
 };
 
+// Titles, texts and prompts are plain text, shown exactly as given and never read as markup:
+// they carry player names and settings values, which may look like anything.
 class Prompter {
  public:
   virtual ~Prompter() = default;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "common/PlainText.h"
 #include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
@@ -116,9 +117,9 @@ void frmPlayGame::BuildControls() {
     connect(FieldPiece_[n], &FieldPiece::Click, this, [this, i] { FieldPiece_Click(i); });
 
     frame[n] = new QGroupBox(this);
-    labelSpeed[n] = new QLabel(frame[n]);
-    labelAngle[n] = new QLabel(frame[n]);
-    labelMenLeft[n] = new QLabel(frame[n]);
+    labelSpeed[n] = PlainLabel(new QLabel(frame[n]));
+    labelAngle[n] = PlainLabel(new QLabel(frame[n]));
+    labelMenLeft[n] = PlainLabel(new QLabel(frame[n]));
     // They start at the frame's very edge: keep the text off its border line.
     labelSpeed[n]->setIndent(3);
     labelAngle[n]->setIndent(3);
@@ -139,7 +140,7 @@ void frmPlayGame::BuildControls() {
     connect(scrollSpeed[n], &QScrollBar::valueChanged, this, [this, i] { scrollSpeed_Change(i); });
     connect(scrollAngle[n], &QScrollBar::valueChanged, this, [this, i] { scrollAngle_Change(i); });
   }
-  labelGameSpeed = new QLabel(this);
+  labelGameSpeed = PlainLabel(new QLabel(this));
   scrollGameSpeed = new QScrollBar(Qt::Horizontal, this);
   scrollGameSpeed->setRange(1, 99);
   scrollGameSpeed->setSingleStep(1);
@@ -148,7 +149,7 @@ void frmPlayGame::BuildControls() {
   scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
   SliderKeys::Install(scrollGameSpeed);
   connect(scrollGameSpeed, &QScrollBar::valueChanged, this, [this] { scrollGameSpeed_Change(); });
-  labelRoundNumber = new QLabel(this);
+  labelRoundNumber = PlainLabel(new QLabel(this));
   labelRoundNumber->setAlignment(Qt::AlignCenter);
 
   cmdShoot = new ZorButton(this);

@@ -11,6 +11,7 @@
 
 #include "common/Twips.h"
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
 #include "results/Remarks.h"
@@ -34,7 +35,8 @@ constexpr int kBelowGameTopTwips = 3000;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
+  auto* label = PlainLabel(new QLabel(parent));
+  label->setText(text);
   label->setObjectName(name);
   label->setGeometry(at);
   label->setAlignment(align);
@@ -86,7 +88,7 @@ void frmSummary::BuildControls() {
     std::array<QLabel*, 3> values{};
     for (int row = 0; row < 3; ++row) {
       grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i]), row, 0);
-      values[row] = new QLabel(frame[i]);
+      values[row] = PlainLabel(new QLabel(frame[i]));
       values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->addWidget(values[row], row, 1);
     }
@@ -103,7 +105,7 @@ void frmSummary::BuildControls() {
   frame[3]->setGeometry(at(8, 98, 300, 62));
   auto* remarkLayout = new QVBoxLayout(frame[3]);
   inner(remarkLayout);
-  labelComputerSays = new QLabel(frame[3]);
+  labelComputerSays = PlainLabel(new QLabel(frame[3]));
   labelComputerSays->setObjectName(QStringLiteral("labelComputerSays"));
   labelComputerSays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labelComputerSays->setWordWrap(true);

@@ -18,6 +18,7 @@
 
 #include "common/Twips.h"
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Standard.h"
 #include "roster/FriendMail.h"
 #include "roster/NameEntry.h"
@@ -113,7 +114,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
     frame[i] = new QGroupBox(this);
     frame[i]->setObjectName(QStringLiteral("frame%1").arg(i));
     frame[i]->setGeometry(Twips(frameX[i]), Twips(5460), Twips(frameWidth[i]), Twips(750));
-    labelPlayerName[i] = new QLabel(frame[i]);
+    labelPlayerName[i] = PlainLabel(new QLabel(frame[i]));
     labelPlayerName[i]->setObjectName(QStringLiteral("labelPlayerName%1").arg(i));
     labelPlayerName[i]->setGeometry(Twips(105), Twips(330), Twips(2325), Twips(300));
     QFont bold = labelPlayerName[i]->font();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,7 +202,9 @@ void frmSummary::UpdateStandings() {
   if (!written) {
     services().prompter->Message(
         this, {QLatin1String(Results::kPlayersUpdateTitle),
-               QStringLiteral("The Player List could not be updated:\nthe player file could not be written."),
+               QStringLiteral("The Player List could not be updated.\n\n") + Support::LastFileError() +
+                   QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+                   QDir::toNativeSeparators(QFileInfo(s.DataFile).absoluteFilePath()),
                PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
   } else if (s.NumPlayers >= 2) {
     services().prompter->Message(this, {QLatin1String(Results::kPlayersUpdateTitle),

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -553,7 +555,8 @@ QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
 void frmGetPlayers::ReportFileFailure(const QString& whatFailed) {
   Tell(this, QStringLiteral("Player List"),
        whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
-           QStringLiteral("\n\nThe Player List on disk has not been changed."),
+           QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+           QDir::toNativeSeparators(QFileInfo(session().DataFile).absoluteFilePath()),
        PromptIcon::Exclamation);
 }
 

@@ -65,8 +65,9 @@ void AdoptOldDataFile(const QString& oldName, const QString& newName);
 QString InstanceLockPath();
 
 // Start-up in the order of the rules: refuse a second copy, fix the player file's name,
-// prepare the printer, show the first window. Returns the held instance lock, or nullptr
-// when the program must end at once.
+// prepare the printer, show the first window. Returns the instance lock (not held when it
+// could not be made, which the user has then been told), or nullptr when another copy runs
+// and the program must end at once.
 std::unique_ptr<QLockFile> Main();
 
 // The name of the window start-up shows: the first of those the program has.

@@ -1,7 +1,6 @@
 #include "common/QtServices.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QFont>
@@ -9,9 +8,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -143,7 +145,26 @@ void QtSoundPlayer::PlayWave(const QString& name) {
   effect->play();
 }
 
-bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> done) {
+  // No parent: the opener may outlive every window, and ending the program must not end it.
+  auto* process = new QProcess;
+  process->setProgram(program_);
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
+  const auto finish = [process, report](bool opened) {
+    if (*report) std::exchange(*report, nullptr)(opened);
+    process->deleteLater();
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) finish(false);
+  });
+  QObject::connect(process, &QProcess::finished, process, [finish](int code, QProcess::ExitStatus status) {
+    finish(status == QProcess::NormalExit && code == 0);
+  });
+  process->start();
+}
 
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 #include "shell/Settings.h"
 
@@ -54,13 +56,20 @@ QUrl LinkFor(std::int16_t kind, const QString& address) {
 }
 
 void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
-  const QUrl url = LinkFor(kind, address);
-  const bool opened = url.isValid() && services().links && services().links->Open(url);
-  if (!opened && services().prompter) {
+  const auto tell = [owner = QPointer<QWidget>(owner)] {
+    if (!services().prompter) return;
     services().prompter->Message(owner, {QStringLiteral("Error"),
                                          QStringLiteral("Could not establish an internet connection!"),
                                          PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+  };
+  const QUrl url = LinkFor(kind, address);
+  if (!url.isValid() || !services().links) {
+    tell();
+    return;
   }
+  services().links->Open(url, [tell](bool opened) {
+    if (!opened) tell();
+  });
 }
 
 }  // namespace Standard

@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "shell/SettingConversions.h"
 
@@ -14,7 +15,7 @@ std::string Text(const QString& key) { return Read(key).toStdString(); }
 QString MakerValue(const char* key, const char* fallback) {
   QSettings s = Store();
   s.beginGroup("Maker");
-  return s.value(key, QString::fromLatin1(fallback)).toString();
+  return SaneMakerValue(s.value(key, QString::fromLatin1(fallback)).toString());
 }
 
 }  // namespace
@@ -50,5 +51,24 @@ bool NewUserWantsOverview() { return Read("NewUser") != QLatin1String("NoShow");
 QString MakerName() { return MakerValue("Name", "The Varnholt Crew"); }
 QString MakerEMail() { return MakerValue("EMail", "crew@varnholt.example"); }
 QString MakerWeb() { return MakerValue("Web", "www.varnholt.example"); }
+
+QString SaneMakerValue(const QString& value) {
+  QString one;
+  one.reserve(std::min<qsizetype>(value.size(), kMakerValueLength));
+  bool gap = false;
+  for (const QChar c : value) {
+    const bool control = c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                         c == QChar::ParagraphSeparator;
+    if (control) {
+      gap = !one.isEmpty();
+      continue;
+    }
+    if (gap) one += QLatin1Char(' ');
+    gap = false;
+    one += c;
+    if (one.size() >= kMakerValueLength) break;
+  }
+  return one.left(kMakerValueLength).trimmed();
+}
 
 }  // namespace Settings

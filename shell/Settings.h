@@ -25,8 +25,13 @@ std::int16_t BoxDefault(const QString& key);
 bool NewUserWantsOverview();
 
 // The maker's contact details; read from section "Maker", never written by the program.
+// Each is one line of at most kMakerValueLength characters (see SaneMakerValue).
+inline constexpr int kMakerValueLength = 120;
 QString MakerName();
 QString MakerEMail();
 QString MakerWeb();
+// A configured value made fit for a caption or a link: line breaks and other control
+// characters become single spaces, the ends are trimmed, and it is cut to kMakerValueLength.
+QString SaneMakerValue(const QString& value);
 
 }  // namespace Settings

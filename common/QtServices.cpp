@@ -1,4 +1,5 @@
 #include "common/QtServices.h"
+#include "common/PlainText.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -108,10 +109,11 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   dialog.setWindowTitle(request.title);
   dialog.setInputMode(QInputDialog::TextInput);
   // The prompt label exists once a label text is set; it is made plain before the real
-  // prompt, which may hold a player's name, goes in.
+  // prompt, which may hold a player's name, goes in. It is the entry's buddy, so its "&"
+  // would mark an access key.
   dialog.setLabelText(QStringLiteral(" "));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  dialog.setLabelText(request.prompt);
+  dialog.setLabelText(LiteralAmpersands(request.prompt));
   dialog.setTextValue(request.defaultText);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();

@@ -95,10 +95,10 @@ frmPlayGame::frmPlayGame(QWidget* parent) : QWidget(parent) {
                             static_cast<int>(std::lround(screenPx.height() / k)));
   ApplyLayout();
 
-  frame[1]->setTitle(s.PlayerNames[1]);
+  frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
   QString second = s.PlayerNames[2];
   if (second == QLatin1String("Computer")) second += SkillSuffix(s.SkillLevel);
-  frame[2]->setTitle(second);
+  frame[2]->setTitle(LiteralAmpersands(second));
 }
 
 frmPlayGame::~frmPlayGame() {

@@ -89,7 +89,7 @@ void frmSummary::BuildControls() {
     inner(grid);
     std::array<QLabel*, 3> values{};
     for (int row = 0; row < 3; ++row) {
-      grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i]), row, 0);
+      grid->addWidget(PlainLabel(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i])), row, 0);
       values[row] = PlainLabel(new QLabel(frame[i]));
       values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->addWidget(values[row], row, 1);
@@ -128,7 +128,7 @@ void frmSummary::Form_Load() {
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
   SummaryKind = Results::SummaryKindFor(s.SetCompleted);
   for (int i = 1; i <= 2; ++i) {
-    frame[i]->setTitle(s.PlayerNames[i]);
+    frame[i]->setTitle(LiteralAmpersands(s.PlayerNames[i]));
     labelRoundsWon[i]->setText(QString::number(s.RoundsWon[i]));
     labelKills[i]->setText(QString::number(s.RoundKills[i]));
     labelTotalKills[i]->setText(QString::number(s.TotalKills[i]));
@@ -172,7 +172,7 @@ void frmSummary::Form_Activate() {
   situation.SelfHit = s.SelfHit;
   situation.SetCompleted = s.SetCompleted;
   const Results::Remark remark = Results::ChooseRemark(situation, *services().random, services().clock->Seconds());
-  frame[3]->setTitle(remark.frameCaption);
+  frame[3]->setTitle(LiteralAmpersands(remark.frameCaption));
   if (remark.id != 0) labelComputerSays->setText(LoadResString(remark.id));
   // Played whatever the game's Sound box says: the remark is the computer talking.
   if (!remark.sound.isEmpty()) Standard::PlayWave(remark.sound);

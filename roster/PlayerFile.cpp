@@ -100,7 +100,10 @@ bool ReplaceWith(const QString& target, const QByteArray& bytes) {
   const QByteArray scratchName = QFile::encodeName(scratch);
   struct stat old {};
   const bool hadTarget = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-  const mode_t mode = hadTarget ? (old.st_mode & 07777) : 0666;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  // The replacement keeps the file's permissions; a new file gets the usual ones.
+  const mode_t mode = hadTarget ? (old.st_mode & 07777) : (0666 & ~mask);
   ::unlink(scratchName.constData());  // a scratch file left by a crash
   const int fd = ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return failWriting(errno);
@@ -112,10 +115,11 @@ bool ReplaceWith(const QString& target, const QByteArray& bytes) {
     return failWriting(error);
   }
   DiskIo& io = diskIo();
+  errno = 0;
   const auto size = static_cast<std::size_t>(bytes.size());
   bool ok = io.Write(bytes.constData(), size, out) == size && io.Flush(out) == 0 && io.Sync(fd) == 0;
   int error = ok ? 0 : (errno ? errno : EIO);
-  if (ok && hadTarget && ::fchmod(fd, mode) != 0) {
+  if (ok && ::fchmod(fd, mode) != 0) {
     ok = false;
     error = errno;
   }

@@ -86,4 +86,12 @@ TEST_F(RosterTest, AReplaceKeepsTheFilesPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat("Varnholt.Data", &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  // A file the program creates gets what the user's mask allows, as any new file does.
+  QFile::remove("Varnholt.Data");
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(AddPlayer("Zed"));
+  ::umask(mask);
+  ASSERT_EQ(::stat("Varnholt.Data", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
 }

@@ -158,6 +158,11 @@ int main(int argc, char** argv) {
     }
     perSet.push_back(t.elapsed() / 1000.0);
     if (set == 1) afterFirst = ResidentKiB();
+    if (set == 1 || set % 25 == 0) {
+      std::printf("after set %d: %.1f MiB resident, %.1f MiB of heap in use\n", set, ResidentKiB() / 1024.0,
+                  HeapInUseKiB() / 1024.0);
+      std::fflush(stdout);
+    }
   }
   const long afterLast = ResidentKiB();
   const auto records = Support::ReadAllPlayers();

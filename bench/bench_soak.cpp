@@ -158,9 +158,10 @@ int main(int argc, char** argv) {
     }
     perSet.push_back(t.elapsed() / 1000.0);
     if (set == 1) afterFirst = ResidentKiB();
-    if (set == 1 || set % 25 == 0) {
-      std::printf("after set %d: %.1f MiB resident, %.1f MiB of heap in use\n", set, ResidentKiB() / 1024.0,
-                  HeapInUseKiB() / 1024.0);
+    if (set <= 3 || set % 25 == 0) {
+      std::printf("after set %d: %.1f MiB resident, %.1f MiB of heap in use, %lld widgets\n", set,
+                  ResidentKiB() / 1024.0, HeapInUseKiB() / 1024.0,
+                  static_cast<long long>(QApplication::allWidgets().size()));
       std::fflush(stdout);
     }
   }

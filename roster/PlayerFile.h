@@ -62,7 +62,8 @@ bool TakeDamageNotice();
 // Where the copy of a damaged file is kept before it is first rewritten.
 QString DamagedCopyName();
 
-// Forgets notices given, goes back to the plain disk steps, and closes a file left open (tests start from this).
+// Forgets notices given, goes back to the plain disk steps, and closes a file left open
+// (tests start from this).
 void ResetPlayerFileState();
 
 }  // namespace Support

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shell/WindowRegistry.h"
+#include "Resident.h"
 #include "common/QtServices.h"
 #include "shell/AnimatedPicture.h"
 #include "shell/basVarnholt.h"
@@ -33,14 +34,6 @@ double MsSinceProcessStart() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
   return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
-}
-
-long ResidentKiB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  return -1;
 }
 
 int Once(int argc, char** argv) {

@@ -1,22 +1,26 @@
 #include "common/QtServices.h"
+#include "common/PlainText.h"
 
 #include <QScreen>
 
 #include "shell/modFadeInOut.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 #include "button/ZorButtonAccessible.h"
 #include "common/Version.h"
@@ -88,7 +92,10 @@ class KeyboardBack {
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  QMessageBox box(IconFor(request.icon), ShownTitle(request.title), request.text, QMessageBox::NoButton, parent);
+  // The text goes in only once the box shows text literally: it often holds a player's name.
+  QMessageBox box(IconFor(request.icon), ShownTitle(request.title), QString(), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(request.text);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -111,11 +118,18 @@ PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request)
 
 std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent, ShownTitle(request.title), request.prompt, QLineEdit::Normal, request.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(ShownTitle(request.title));
+  dialog.setInputMode(QInputDialog::TextInput);
+  // The prompt label exists once a label text is set; it is made plain before the real
+  // prompt, which may hold a player's name, goes in. It is the entry's buddy, so its "&"
+  // would mark an access key.
+  dialog.setLabelText(QStringLiteral(" "));
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  dialog.setLabelText(LiteralAmpersands(request.prompt));
+  dialog.setTextValue(request.defaultText);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const SaveFileRequest& request) {
@@ -153,7 +167,26 @@ void QtSoundPlayer::PlayWave(const QString& name) {
   effect->play();
 }
 
-bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> done) {
+  // No parent: the opener may outlive every window, and ending the program must not end it.
+  auto* process = new QProcess;
+  process->setProgram(program_);
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
+  const auto finish = [process, report](bool opened) {
+    if (*report) std::exchange(*report, nullptr)(opened);
+    process->deleteLater();
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) finish(false);
+  });
+  QObject::connect(process, &QProcess::finished, process, [finish](int code, QProcess::ExitStatus status) {
+    finish(status == QProcess::NormalExit && code == 0);
+  });
+  process->start();
+}
 
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}

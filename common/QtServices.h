@@ -37,9 +37,15 @@ class QtSoundPlayer : public SoundPlayer {
   std::unique_ptr<QObject> owner_;
 };
 
+// Runs the desktop's opener ("xdg-open") as a child process and reports its exit status, so
+// a handler that is missing or fails is noticed; the window is never held up meanwhile.
 class DesktopLinkOpener : public LinkOpener {
  public:
-  bool Open(const QUrl& url) override;
+  explicit DesktopLinkOpener(QString program = QStringLiteral("xdg-open")) : program_(std::move(program)) {}
+  void Open(const QUrl& url, std::function<void(bool opened)> done) override;
+
+ private:
+  QString program_;
 };
 
 class SystemClock : public Clock {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ struct SaveFileRequest {
   QString filter;  // "PDF files (*.pdf)"
 };
 
+// Titles, texts and prompts are plain text, shown exactly as given and never read as markup:
+// they carry player names and settings values, which may look like anything.
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -56,8 +59,9 @@ class SoundPlayer {
 class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
-  // False when no program could take the link.
-  virtual bool Open(const QUrl& url) = 0;
+  // Hands the link to the system's handler and returns at once; `done` runs later, on the
+  // user-interface thread, with false when no program could take the link.
+  virtual void Open(const QUrl& url, std::function<void(bool opened)> done) = 0;
 };
 
 class Clock {

@@ -53,14 +53,4 @@ QUrl LinkFor(std::int16_t kind, const QString& address) {
   return QUrl(QStringLiteral("http://") + target, QUrl::TolerantMode);
 }
 
-void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
-  const QUrl url = LinkFor(kind, address);
-  const bool opened = url.isValid() && services().links && services().links->Open(url);
-  if (!opened && services().prompter) {
-    services().prompter->Message(owner, {QStringLiteral("Error"),
-                                         QStringLiteral("Could not establish an internet connection!"),
-                                         PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
-  }
-}
-
 }  // namespace Standard

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Twips.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
@@ -44,9 +45,9 @@ void PlayGameControls::Build(QWidget* window) {
     Name(FieldPiece_[n], "FieldPiece", i);
 
     frame[n] = new QGroupBox(window);
-    labelSpeed[n] = new QLabel(frame[n]);
-    labelAngle[n] = new QLabel(frame[n]);
-    labelMenLeft[n] = new QLabel(frame[n]);
+    labelSpeed[n] = PlainLabel(new QLabel(frame[n]));
+    labelAngle[n] = PlainLabel(new QLabel(frame[n]));
+    labelMenLeft[n] = PlainLabel(new QLabel(frame[n]));
     // They start at the frame's very edge: keep the text off its border line.
     labelSpeed[n]->setIndent(3);
     labelAngle[n]->setIndent(3);
@@ -71,7 +72,7 @@ void PlayGameControls::Build(QWidget* window) {
     Name(scrollSpeed[n], "scrollSpeed", i);
     Name(scrollAngle[n], "scrollAngle", i);
   }
-  labelGameSpeed = new QLabel(window);
+  labelGameSpeed = PlainLabel(new QLabel(window));
   scrollGameSpeed = new QScrollBar(Qt::Horizontal, window);
   scrollGameSpeed->setRange(1, 99);
   scrollGameSpeed->setSingleStep(1);
@@ -79,7 +80,7 @@ void PlayGameControls::Build(QWidget* window) {
   scrollGameSpeed->setValue(1);
   scrollGameSpeed->setFocusPolicy(Qt::StrongFocus);
   SliderKeys::Install(scrollGameSpeed);
-  labelRoundNumber = new QLabel(window);
+  labelRoundNumber = PlainLabel(new QLabel(window));
   labelRoundNumber->setAlignment(Qt::AlignCenter);
 
   cmdShoot = new ZorButton(window);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Players.h"
 #include "common/Standard.h"
 #include "common/Support.h"
@@ -78,10 +79,10 @@ frmPlayGame::frmPlayGame(QWidget* parent)
                                                                                   : Settings::ScreenSize());
   ui_.Apply(layout_, this);
 
-  ui_.frame[1]->setTitle(s.PlayerNames[1]);
+  ui_.frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
   QString second = s.PlayerNames[2];
   if (play_.AgainstComputer()) second += SkillSuffix(s.SkillLevel);
-  ui_.frame[2]->setTitle(second);
+  ui_.frame[2]->setTitle(LiteralAmpersands(second));
   DescribeForAssistiveTechnology();
 }
 

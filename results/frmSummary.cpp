@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +13,7 @@
 
 #include "common/Twips.h"
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
 #include "results/Remarks.h"
@@ -35,7 +38,8 @@ constexpr int kBelowGameTopTwips = 3000;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
+  auto* label = PlainLabel(new QLabel(parent));
+  label->setText(text);
   label->setObjectName(name);
   label->setGeometry(at);
   label->setAlignment(align);
@@ -86,8 +90,8 @@ void frmSummary::BuildControls() {
     inner(grid);
     std::array<QLabel*, 3> values{};
     for (int row = 0; row < 3; ++row) {
-      grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i]), row, 0);
-      values[row] = new QLabel(frame[i]);
+      grid->addWidget(PlainLabel(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i])), row, 0);
+      values[row] = PlainLabel(new QLabel(frame[i]));
       values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->addWidget(values[row], row, 1);
     }
@@ -104,7 +108,7 @@ void frmSummary::BuildControls() {
   frame[3]->setGeometry(at(8, 98, 300, 62));
   auto* remarkLayout = new QVBoxLayout(frame[3]);
   inner(remarkLayout);
-  labelComputerSays = new QLabel(frame[3]);
+  labelComputerSays = PlainLabel(new QLabel(frame[3]));
   labelComputerSays->setObjectName(QStringLiteral("labelComputerSays"));
   labelComputerSays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labelComputerSays->setWordWrap(true);
@@ -125,7 +129,7 @@ void frmSummary::Form_Load() {
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
   SummaryKind = Results::SummaryKindFor(s.SetCompleted);
   for (int i = 1; i <= 2; ++i) {
-    frame[i]->setTitle(s.PlayerNames[i]);
+    frame[i]->setTitle(LiteralAmpersands(s.PlayerNames[i]));
     labelRoundsWon[i]->setText(QString::number(s.RoundsWon[i]));
     labelKills[i]->setText(QString::number(s.RoundKills[i]));
     labelTotalKills[i]->setText(QString::number(s.TotalKills[i]));
@@ -169,7 +173,7 @@ void frmSummary::Form_Activate() {
   situation.SelfHit = s.SelfHit;
   situation.SetCompleted = s.SetCompleted;
   const Results::Remark remark = Results::ChooseRemark(situation, *services().random, services().clock->Seconds());
-  frame[3]->setTitle(remark.frameCaption);
+  frame[3]->setTitle(LiteralAmpersands(remark.frameCaption));
   if (remark.id != 0) labelComputerSays->setText(LoadResString(remark.id));
   // Played whatever the game's Sound box says: the remark is the computer talking.
   if (!remark.sound.isEmpty()) Standard::PlayWave(remark.sound);
@@ -199,7 +203,9 @@ void frmSummary::UpdateStandings() {
   if (!written) {
     services().prompter->Message(
         this, {QLatin1String(Results::kPlayersUpdateTitle),
-               QStringLiteral("The Player List could not be updated:\nthe player file could not be written."),
+               QStringLiteral("The Player List could not be updated.\n\n") + Support::LastFileError() +
+                   QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+                   QDir::toNativeSeparators(QFileInfo(s.DataFile).absoluteFilePath()),
                PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
   } else if (s.NumPlayers >= 2) {
     services().prompter->Message(this, {QLatin1String(Results::kPlayersUpdateTitle),

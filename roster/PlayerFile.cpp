@@ -1,5 +1,4 @@
 #include "roster/PlayerFile.h"
-#include "roster/PlayerFileTesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <limits>
 #include <memory>
 #include <unistd.h>
 
+#include "roster/DiskIo.h"
 #include "roster/NameEntry.h"
 #include "roster/Windows1252.h"
 #include "shell/basVarnholt.h"
@@ -25,12 +26,8 @@ constexpr std::int16_t kScratchHandle = 2;
 
 struct FileState {
   std::unique_ptr<QFile> player;
-  bool readOnly = false;
-  bool damaged = false;        // the open file has a torn tail or too many records
-  QString openError;           // why it could not be opened for writing
   QString lastError;
   QSet<QString> noticesGiven;  // damaged files the user has been told about
-  std::function<bool()> beforeReplace;
 };
 
 FileState& State() {
@@ -53,39 +50,94 @@ bool Fail(const QString& why) {
   return false;
 }
 
+QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
 QString Described(const QString& path, const QString& problem) {
-  return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
+  return QStringLiteral("%1: %2").arg(Shown(path), problem);
 }
 
-QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool SyncFile(QFile& file) { return file.flush() && ::fsync(file.handle()) == 0; }
+bool FailErrno(const QString& path, int error) { return Fail(Described(path, ErrnoText(error))); }
 
-void SyncDirectoryOf(const QString& path) {
-  const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-  const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
+// The file a change really goes to: a symbolic link is followed to its target, so the
+// replace happens beside the target and the link stays a link.
+QString ChangedFile(const QString& path) {
+  QString at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(at);
+    if (!info.isSymLink()) return at;
+    at = info.symLinkTarget();
+  }
+  return at;
 }
 
-QString ScratchPath() {
-  const QFileInfo data(S().DataFile);
-  const QString dir = data.path();
+bool IsLink(const QString& path) { return QFileInfo(path).isSymLink(); }
+
+QString ScratchBeside(const QString& target) {
+  const QString dir = QFileInfo(target).path();
   return dir == QLatin1String(".") ? QString::fromLatin1(kScratchFile) : dir + QLatin1Char('/') + kScratchFile;
 }
 
-// Writes the bytes to `path` and syncs them; false (and `path` removed) when anything fails.
-bool WriteSynced(const QString& path, const QByteArray& bytes) {
-  QFile out(path);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(Described(path, out.errorString()));
-  if (out.write(bytes) != bytes.size() || !SyncFile(out)) {
-    const QString why = Described(path, out.errorString().isEmpty() ? ErrnoText() : out.errorString());
-    out.close();
-    QFile::remove(path);
-    return Fail(why);
+void SyncDirectoryOf(const QString& path) {
+  const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // The new file is already in place; a folder that cannot be synced loses nothing now.
+  (void)diskIo().Sync(fd);
+  ::close(fd);
+}
+
+// Puts `bytes` in place of `target` in one step: a scratch file beside it is written, flushed
+// and synced completely, then renamed over it. On false `target` is as it was and no scratch
+// file is left.
+bool ReplaceWith(const QString& target, const QByteArray& bytes) {
+  const QString scratch = ScratchBeside(target);
+  const auto failWriting = [&](int error) {
+    return Fail(QStringLiteral("Could not write the new contents of %1 to %2: %3")
+                    .arg(Shown(target), Shown(scratch), ErrnoText(error)));
+  };
+  const QByteArray scratchName = QFile::encodeName(scratch);
+  struct stat old {};
+  const bool hadTarget = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  // The replacement keeps the file's permissions; a new file gets the usual ones.
+  const mode_t mode = hadTarget ? (old.st_mode & 07777) : (0666 & ~mask);
+  ::unlink(scratchName.constData());  // a scratch file left by a crash
+  const int fd = ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return failWriting(errno);
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(scratchName.constData());
+    return failWriting(error);
   }
-  out.close();
+  DiskIo& io = diskIo();
+  errno = 0;
+  const auto size = static_cast<std::size_t>(bytes.size());
+  bool ok = io.Write(bytes.constData(), size, out) == size && io.Flush(out) == 0 && io.Sync(fd) == 0;
+  int error = ok ? 0 : (errno ? errno : EIO);
+  if (ok && ::fchmod(fd, mode) != 0) {
+    ok = false;
+    error = errno;
+  }
+  // The data is flushed already; a failure here would be a late write error all the same.
+  if (std::fclose(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(scratchName.constData());
+    return failWriting(error);
+  }
+  if (io.Rename(scratchName.constData(), QFile::encodeName(target).constData()) != 0) {
+    error = errno;
+    ::unlink(scratchName.constData());
+    return Fail(QStringLiteral("Could not put %1 in place of %2: %3").arg(Shown(scratch), Shown(target), ErrnoText(error)));
+  }
+  SyncDirectoryOf(target);
   return true;
 }
 
@@ -105,12 +157,22 @@ bool KeepDamagedCopy() {
   if (!ok) return Fail(Described(S().DataFile, QStringLiteral("could not be read")));
   const QString copy = DamagedCopyName();
   if (QFileInfo::exists(copy)) return true;  // the same bytes are already kept there
-  return WriteSynced(copy, damaged);
+  return ReplaceWith(copy, damaged);
 }
 
 bool FileOnDiskIsDamaged() {
   const QFileInfo info(S().DataFile);
   return info.exists() && IsDamagedLength(info.size());
+}
+
+QByteArray BytesOf(const std::vector<PlayerRecord>& records) {
+  QByteArray bytes;
+  bytes.reserve(qsizetype(records.size()) * kRecordLength);
+  for (const PlayerRecord& r : records) {
+    const RecordBytes one = EncodeRecord(r);
+    bytes.append(reinterpret_cast<const char*>(one.data()), kRecordLength);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -152,23 +214,15 @@ bool IsDamagedLength(qint64 length) {
 bool OpenPlayerFile() {
   FileState& st = State();
   if (S().PlayerFileNum > 0) ClosePlayerFile();
-  st.readOnly = false;
-  st.damaged = false;
-  st.openError.clear();
   S().NumPlayers = 0;
 
   const QString path = S().DataFile;
   auto file = std::make_unique<QFile>(path);
+  // Opened for writing only to create a missing file; every change goes through ReplaceWith.
   if (!file->open(QIODevice::ReadWrite)) {
-    st.openError = Described(path, file->errorString());
-    if (!QFileInfo::exists(path)) return true;  // nothing to read; writing will report why
-    if (!file->open(QIODevice::ReadOnly)) {
-      st.lastError = Described(path, file->errorString());
-      return false;
-    }
-    st.readOnly = true;
+    if (!QFileInfo::exists(path)) return true;  // nothing to read; a change will report why
+    if (!file->open(QIODevice::ReadOnly)) return Fail(Described(path, file->errorString()));
   }
-  st.damaged = IsDamagedLength(file->size());
   S().NumPlayers = RecordCountFor(file->size());
   st.player = std::move(file);
   S().PlayerFileNum = kPlayerHandle;
@@ -197,76 +251,39 @@ bool ReadPlayerRecord(std::int16_t n) {
   return true;
 }
 
-bool WritePlayerRecord(std::int16_t n) {
-  FileState& st = State();
-  if (!st.player) return Fail(st.openError.isEmpty() ? Described(S().DataFile, QStringLiteral("not open")) : st.openError);
-  if (st.readOnly) return Fail(st.openError);
-  QFile& f = *st.player;
-  if (st.damaged) {
-    if (!KeepDamagedCopy()) return false;
-    if (!f.resize(qint64(RecordCountFor(f.size())) * kRecordLength) || !SyncFile(f))
-      return Fail(Described(S().DataFile, f.errorString()));
-    st.damaged = false;
-  }
-  const qint64 size = f.size();
-  const qint64 at = qint64(n - 1) * kRecordLength;
-  if (n < 1 || at > size) return Fail(Described(S().DataFile, QStringLiteral("no place for player %1").arg(n)));
-
-  QByteArray before;
-  if (at < size && f.seek(at)) before = f.read(kRecordLength);
-  const RecordBytes bytes = EncodeRecord(S().PlayerRec);
-  const bool written = f.seek(at) &&
-                       f.write(reinterpret_cast<const char*>(bytes.data()), kRecordLength) == kRecordLength &&
-                       SyncFile(f);
-  if (written) return true;
-
-  const QString why = Described(S().DataFile, f.errorString().isEmpty() ? ErrnoText() : f.errorString());
-  // Put back what was there so a failed write leaves the file as it was.
-  if (at >= size) {
-    f.resize(size);
-  } else if (f.seek(at)) {
-    f.write(before);
-    f.flush();
-  }
-  return Fail(why);
-}
-
 bool AddPlayer(const QString& name) {
-  if (!OpenPlayerFile()) return false;
+  std::vector<PlayerRecord> records;
+  if (!ReadAllPlayers(records)) return false;
   S().PlayerRec = PlayerRecord{name, 0, 0, 0, 0, 0};
-  const bool ok = WritePlayerRecord(static_cast<std::int16_t>(S().NumPlayers + 1));
-  ClosePlayerFile();
+  records.push_back(S().PlayerRec);
+  const bool ok = ReplacePlayerFile(records);
+  S().NumPlayers = RecordCountFor(QFileInfo(S().DataFile).size());
   return ok;
 }
 
 bool RenamePlayer(std::int16_t record, const QString& name) {
-  if (!OpenPlayerFile()) return false;
-  bool ok = record >= 1 && record <= S().NumPlayers && ReadPlayerRecord(record);
-  if (ok) {
-    S().PlayerRec.PlayerName = name;
-    ok = WritePlayerRecord(record);
-  } else if (State().lastError.isEmpty()) {
-    Fail(Described(S().DataFile, QStringLiteral("no player %1").arg(record)));
-  }
-  ClosePlayerFile();
-  return ok;
+  std::vector<PlayerRecord> records;
+  if (!ReadAllPlayers(records)) return false;
+  if (record < 1 || record > static_cast<int>(records.size()))
+    return Fail(Described(S().DataFile, QStringLiteral("no player %1").arg(record)));
+  PlayerRecord& r = records[static_cast<std::size_t>(record - 1)];
+  r.PlayerName = name;
+  S().PlayerRec = r;
+  return ReplacePlayerFile(records);
 }
 
 bool DeletePlayer(std::int16_t record) {
-  if (!OpenPlayerFile()) return false;
+  std::vector<PlayerRecord> records;
+  if (!ReadAllPlayers(records)) return false;
   std::vector<PlayerRecord> kept;
   std::int16_t k = 0;
-  for (std::int16_t i = 1; i <= S().NumPlayers; ++i) {
-    if (i == record) continue;
-    if (!ReadPlayerRecord(i)) {
-      ClosePlayerFile();
-      return false;
-    }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (static_cast<int>(i) + 1 == record) continue;
     ++k;
-    S().PlayerRec.Ranking = S().PlayerRec.SetsPlayed > 0 ? k : 0;
-    kept.push_back(S().PlayerRec);
+    PlayerRecord r = records[i];
+    r.Ranking = r.SetsPlayed > 0 ? k : 0;
+    kept.push_back(r);
   }
-  ClosePlayerFile();
   return ReplacePlayerFile(kept);
 }
 
@@ -291,47 +308,30 @@ std::vector<PlayerRecord> ReadAllPlayers() {
 }
 
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
-  FileState& st = State();
   if (S().PlayerFileNum > 0) ClosePlayerFile();
   const QString path = S().DataFile;
-  const QString scratch = ScratchPath();
+  const QString target = ChangedFile(path);
   // A player file the user made read-only is not swapped for a new one behind their back.
-  if (QFileInfo::exists(path)) {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) return Fail(Described(path, probe.errorString()));
+  if (QFileInfo::exists(target)) {
+    const int probe = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (probe < 0) return FailErrno(target, errno);
+    ::close(probe);
   }
   if (FileOnDiskIsDamaged() && !KeepDamagedCopy()) return false;
 
-  if (records.empty()) {
-    QFile old(path);
-    if (old.exists() && !old.remove()) return Fail(Described(path, old.errorString()));
-    if (QFileInfo::exists(scratch)) QFile::remove(scratch);
+  // No players leaves no player file; through a link the linked file is emptied instead, so
+  // the link goes on pointing at it.
+  if (records.empty() && !IsLink(path)) {
+    if (QFileInfo::exists(path) && ::unlink(QFile::encodeName(path).constData()) != 0)
+      return FailErrno(path, errno);
+    QFile::remove(ScratchBeside(path));
     SyncDirectoryOf(path);
     return true;
   }
-
-  QByteArray bytes;
-  bytes.reserve(qsizetype(records.size()) * kRecordLength);
-  for (const PlayerRecord& r : records) {
-    const RecordBytes one = EncodeRecord(r);
-    bytes.append(reinterpret_cast<const char*>(one.data()), kRecordLength);
-  }
   S().TempFileNum = kScratchHandle;
-  const bool written = WriteSynced(scratch, bytes);
+  const bool replaced = ReplaceWith(target, BytesOf(records));
   S().TempFileNum = 0;
-  if (!written) return false;
-
-  if (st.beforeReplace && !st.beforeReplace()) {
-    QFile::remove(scratch);
-    return Fail(Described(path, QStringLiteral("the new list could not take its place")));
-  }
-  if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0) {
-    const QString why = Described(path, ErrnoText());
-    QFile::remove(scratch);
-    return Fail(why);
-  }
-  SyncDirectoryOf(path);
-  return true;
+  return replaced;
 }
 
 QString LastFileError() { return State().lastError; }
@@ -357,18 +357,13 @@ QString DamagedCopyName() {
   }
 }
 
-void SetBeforeReplaceHook(std::function<bool()> hook) { State().beforeReplace = std::move(hook); }
-
 void ResetPlayerFileState() {
   if (S().PlayerFileNum > 0) ClosePlayerFile();
   FileState& st = State();
   st.player.reset();
-  st.readOnly = false;
-  st.damaged = false;
-  st.openError.clear();
   st.lastError.clear();
   st.noticesGiven.clear();
-  st.beforeReplace = nullptr;
+  SetDiskIo(nullptr);
 }
 
 }  // namespace Support

@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "roster/PlayerRecord.h"
@@ -27,20 +26,18 @@ std::int16_t RecordCountFor(qint64 length);
 // A length that is not a whole number of records, or more records than the count can hold.
 bool IsDamagedLength(qint64 length);
 
-// Opens DataFile for reading and writing (creating it empty when missing) and sets
-// NumPlayers. Where it can only be read it is opened read-only. False, with NumPlayers 0
-// and LastFileError() set, when an existing file cannot be opened at all.
+// Opens DataFile (creating it empty when missing) and sets NumPlayers; the open file is only
+// read, as every change replaces it whole. False, with NumPlayers 0 and LastFileError() set,
+// when an existing file cannot be opened at all.
 bool OpenPlayerFile();
 // Recounts NumPlayers from the open file and closes it; nothing when none is open.
 void ClosePlayerFile();
 
-// Record n (1-based) of the open player file into / from the session's PlayerRec.
-// Writing record NumPlayers + 1 appends. False (file unchanged) when the disk refuses.
+// Record n (1-based) of the open player file into the session's PlayerRec.
 bool ReadPlayerRecord(std::int16_t n);
-bool WritePlayerRecord(std::int16_t n);
 
-// The three edits of the list. Each opens and closes the file itself; on false nothing on
-// disk has changed and LastFileError() says why.
+// The three edits of the list. Each rewrites the file through ReplacePlayerFile; on false
+// nothing on disk has changed and LastFileError() says why, naming the file.
 bool AddPlayer(const QString& name);
 bool RenamePlayer(std::int16_t record, const QString& name);
 bool DeletePlayer(std::int16_t record);
@@ -50,9 +47,11 @@ std::vector<PlayerRecord> ReadAllPlayers();
 // The same, false when an existing file could not be read.
 bool ReadAllPlayers(std::vector<PlayerRecord>& records);
 
-// Replaces the player file with these records in one step: the scratch file is written
-// completely, synced and renamed over the player file, so the old file stays intact until
-// the new one is complete. No records leaves no player file. False when the disk refused.
+// Replaces the player file with these records in one step: a scratch file beside it is
+// written, flushed and synced completely, then renamed over it, so the file holds either the
+// old records or the new ones, never a mixture. A symbolic link is followed: its target is
+// replaced and the link stays. No records leaves no player file (an empty target through a
+// link). False, with the file unchanged and no scratch file left, when the disk refused.
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records);
 
 // Why the last file operation failed, for the user.
@@ -63,8 +62,8 @@ bool TakeDamageNotice();
 // Where the copy of a damaged file is kept before it is first rewritten.
 QString DamagedCopyName();
 
-// Forgets notices given and the failure hook of PlayerFileTesting.h, and closes a file left
-// open (tests start from this).
+// Forgets notices given, goes back to the plain disk steps, and closes a file left open
+// (tests start from this).
 void ResetPlayerFileState();
 
 }  // namespace Support

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 
 #include "common/Twips.h"
 #include "button/ZorButton.h"
+#include "common/PlainText.h"
 #include "common/Standard.h"
 #include "roster/FriendMail.h"
 #include "roster/NameEntry.h"
@@ -107,7 +110,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
     frame[i] = new QGroupBox(this);
     frame[i]->setObjectName(QStringLiteral("frame%1").arg(i));
     frame[i]->setGeometry(Twips(frameX[i]), Twips(5460), Twips(frameWidth[i]), Twips(750));
-    labelPlayerName[i] = new QLabel(frame[i]);
+    labelPlayerName[i] = PlainLabel(new QLabel(frame[i]));
     labelPlayerName[i]->setObjectName(QStringLiteral("labelPlayerName%1").arg(i));
     labelPlayerName[i]->setGeometry(Twips(105), Twips(330), Twips(2325), Twips(300));
     QFont bold = labelPlayerName[i]->font();
@@ -547,7 +550,8 @@ QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
 void frmGetPlayers::ReportFileFailure(const QString& whatFailed) {
   Tell(this, QStringLiteral("Player List"),
        whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
-           QStringLiteral("\n\nThe Player List on disk has not been changed."),
+           QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+           QDir::toNativeSeparators(QFileInfo(session().DataFile).absoluteFilePath()),
        PromptIcon::Exclamation);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "shell/SettingConversions.h"
 
@@ -11,11 +12,13 @@ QSettings Store() { return QSettings(QSettings::IniFormat, QSettings::UserScope,
 
 std::string Text(const QString& key) { return Read(key).toStdString(); }
 
-QString MakerValue(const char* key, const char* fallback) {
+QString RawMakerValue(const char* key, const char* fallback) {
   QSettings s = Store();
   s.beginGroup("Maker");
   return s.value(key, QString::fromLatin1(fallback)).toString();
 }
+
+QString MakerValue(const char* key, const char* fallback) { return SaneMakerValue(RawMakerValue(key, fallback)); }
 
 }  // namespace
 
@@ -72,7 +75,32 @@ bool NewUserWantsOverview() { return Read("NewUser") != QLatin1String("NoShow");
 QString MakerName() { return MakerValue("Name", "The Varnholt Crew"); }
 QString MakerEMail() { return MakerValue("EMail", "crew@varnholt.example"); }
 QString MakerWeb() { return MakerValue("Web", "www.varnholt.example"); }
-QString MakerAddress() { return MakerValue("Address", "7 Lantern Row\nHarbourtown HT 4021"); }
+// The address is the one value of two lines; each is made sane on its own.
+QString MakerAddress() {
+  const QStringList lines = RawMakerValue("Address", "7 Lantern Row\nHarbourtown HT 4021").split(QLatin1Char('\n'));
+  QStringList sane;
+  for (qsizetype i = 0; i < lines.size() && i < 2; ++i) sane << SaneMakerValue(lines[i]);
+  return sane.join(QLatin1Char('\n'));
+}
 QString MakerNotice() { return MakerValue("Notice", "2026 The Varnholt Crew. All rights reserved."); }
+
+QString SaneMakerValue(const QString& value) {
+  QString one;
+  one.reserve(std::min<qsizetype>(value.size(), kMakerValueLength));
+  bool gap = false;
+  for (const QChar c : value) {
+    const bool control = c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                         c == QChar::ParagraphSeparator;
+    if (control) {
+      gap = !one.isEmpty();
+      continue;
+    }
+    if (gap) one += QLatin1Char(' ');
+    gap = false;
+    one += c;
+    if (one.size() >= kMakerValueLength) break;
+  }
+  return one.left(kMakerValueLength).trimmed();
+}
 
 }  // namespace Settings

@@ -38,11 +38,16 @@ void WriteBoxSetting(Box box, bool checked);  // "1" / "0"
 bool NewUserWantsOverview();
 
 // The maker's contact details; read from section "Maker", never written by the program.
+// Each is one line of at most kMakerValueLength characters (see SaneMakerValue).
+inline constexpr int kMakerValueLength = 120;
 QString MakerName();
 QString MakerEMail();
 QString MakerWeb();
 // "Address": two lines separated by a line break. "Notice": the legal notice, without its sign.
 QString MakerAddress();
 QString MakerNotice();
+// A configured value made fit for a caption or a link: line breaks and other control
+// characters become single spaces, the ends are trimmed, and it is cut to kMakerValueLength.
+QString SaneMakerValue(const QString& value);
 
 }  // namespace Settings

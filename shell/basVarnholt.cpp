@@ -1,5 +1,6 @@
 #include "shell/basVarnholt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "shell/DataFolder.h"
 #include "shell/RunningCopy.h"
 #include "shell/WindowNames.h"
+#include "shell/InstanceLock.h"
 #include "shell/WindowRegistry.h"
 
 namespace basVarnholt {
@@ -44,16 +46,25 @@ QString InstanceLockPath() {
 }
 
 std::unique_ptr<QLockFile> Main() {
-  auto lock = std::make_unique<QLockFile>(InstanceLockPath());
-  // Only a lock whose process is gone counts as stale, however long the first copy has run.
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) {
+  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  InstanceLock::Attempt attempt = InstanceLock::Take(InstanceLockPath(), program);
+  if (attempt.outcome == InstanceLock::Outcome::AnotherCopyRuns) {
     RunningCopy::AskToRaise();
     services().prompter->Message(
         nullptr, {QStringLiteral("Terminating..."),
                   QString::fromLatin1(kAppTitle) + QStringLiteral(" is already loaded\nand running on your computer!"),
                   PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
     return nullptr;
+  }
+  // A lock that cannot be made must not keep the user from playing: say why and go on.
+  std::unique_ptr<QLockFile> lock = std::move(attempt.lock);
+  if (attempt.outcome == InstanceLock::Outcome::Unusable) {
+    services().prompter->Message(
+        nullptr, {QString::fromLatin1(kAppTitle),
+                  QString::fromLatin1(kAppTitle) + QStringLiteral(" cannot make sure that only one copy of it runs.\n\n") +
+                      attempt.problem + QStringLiteral("\n\nIt starts anyway; please start no second copy meanwhile."),
+                  PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
+    lock = std::make_unique<QLockFile>(InstanceLockPath());
   }
 
   RunningCopy::Listen();

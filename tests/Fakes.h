@@ -43,9 +43,9 @@ class RecordingLinkOpener : public LinkOpener {
  public:
   QList<QUrl> opened;
   bool succeed = true;
-  bool Open(const QUrl& url) override {
+  void Open(const QUrl& url, std::function<void(bool)> done) override {
     opened << url;
-    return succeed;
+    done(succeed);
   }
 };
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "roster/PlayerFileTesting.h"
+#include "FailingDisk.h"
 #include "RosterFixture.h"
 #include "WithoutRootOverride.h"
 #include "roster/Windows1252.h"
@@ -72,15 +72,13 @@ TEST_F(RosterTest, FirstOpenLeavesAnEmptyFile) {
   EXPECT_EQ(QFileInfo(kData).size(), 0);
 }
 
-TEST_F(RosterTest, CountComesFromTheLengthAndAnAppendIsCountedOnClose) {
+TEST_F(RosterTest, CountComesFromTheLengthAndAnAddIsCounted) {
   WritePlayers({Rec("A"), Rec("B"), Rec("C")});
   ASSERT_EQ(QFileInfo(kData).size(), 87);
   ASSERT_TRUE(OpenPlayerFile());
   EXPECT_EQ(session().NumPlayers, 3);
-  session().PlayerRec = Rec("D");
-  ASSERT_TRUE(WritePlayerRecord(4));
-  EXPECT_EQ(session().NumPlayers, 3);
   ClosePlayerFile();
+  ASSERT_TRUE(AddPlayer("D"));
   EXPECT_EQ(session().NumPlayers, 4);
   EXPECT_EQ(QFileInfo(kData).size(), 116);
   EXPECT_TRUE(SameRecord(ReadAllPlayers()[3], Rec("D")));
@@ -176,19 +174,20 @@ TEST_F(RosterTest, TheReservedByteSurvivesRenameDeleteAndReRanking) {
 TEST_F(RosterTest, AFailureBeforeTheReplaceLeavesTheOldFileByteIdentical) {
   WritePlayers(FiveRanked());
   const QByteArray before = FileBytes(kData);
-  bool scratchWasComplete = false;
-  SetBeforeReplaceHook([&] {
-    scratchWasComplete = QFileInfo(kScratch).size() == 4 * 29;
-    return false;
-  });
+  struct ScratchWatcher : FailingDisk {
+    ScratchWatcher() : FailingDisk(Step::Rename, 1, EIO) {}
+    bool scratchWasComplete = false;
+    int Rename(const char* from, const char* to) override {
+      scratchWasComplete = QFileInfo(kScratch).size() == 4 * 29;
+      return FailingDisk::Rename(from, to);
+    }
+  } disk;
+  disk.Install();
   EXPECT_FALSE(DeletePlayer(2));
-  EXPECT_TRUE(scratchWasComplete);
+  EXPECT_TRUE(disk.scratchWasComplete);
   EXPECT_EQ(FileBytes(kData), before);
   EXPECT_FALSE(QFileInfo::exists(kScratch));
   EXPECT_FALSE(LastFileError().isEmpty());
-
-  EXPECT_FALSE(ReplacePlayerFile({Rec("X")}));
-  EXPECT_EQ(FileBytes(kData), before);
 }
 
 TEST_F(RosterTest, AReadOnlyFolderRefusesRewritesAndChangesNothing) {
@@ -206,8 +205,10 @@ TEST_F(RosterTest, AReadOnlyFolderRefusesRewritesAndChangesNothing) {
     EXPECT_FALSE(ReplacePlayerFile({}));
     EXPECT_EQ(FileBytes(session().DataFile), before);
     EXPECT_EQ(QDir("locked").entryList(QDir::Files), QStringList{"Varnholt.Data"});
-    // The file itself is still writable, so adding and renaming work.
-    EXPECT_TRUE(RenamePlayer(1, "Ace High"));
+    // Every change is a replace beside the file, which the folder refuses.
+    EXPECT_FALSE(RenamePlayer(1, "Ace High"));
+    EXPECT_FALSE(AddPlayer("Fred"));
+    EXPECT_EQ(FileBytes(session().DataFile), before);
   }
   QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QScrollBar>
 
-#include "roster/PlayerFileTesting.h"
+#include "FailingDisk.h"
 #include "GetPlayersFixture.h"
 #include "WithoutRootOverride.h"
 
@@ -235,6 +235,7 @@ TEST_F(EditingTest, AFileFailureIsReportedChangesNothingAndLeavesTheWindowUsable
     frmGetPlayers* w = Open();
     ClickRow(w, 2);
     fakes.prompter.messages.clear();
+    FailingDisk disk(FailingDisk::Step::Rename, 1, EIO);
     {
       std::optional<WithoutRootOverride> lowered;
       if (c.lockFolder) {
@@ -242,16 +243,18 @@ TEST_F(EditingTest, AFileFailureIsReportedChangesNothingAndLeavesTheWindowUsable
         lowered.emplace();
         ASSERT_TRUE(lowered->Active());
       } else {
-        Support::SetBeforeReplaceHook([] { return false; });
+        disk.Install();
       }
       Click(w->cmdDelete);
     }
     QFile::setPermissions("club", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    Support::SetBeforeReplaceHook(nullptr);
+    Support::SetDiskIo(nullptr);
     ASSERT_EQ(MessageTitles(), (QStringList{"Confirm", "Player List"}));
     const MessageRequest& m = fakes.prompter.messages[1].request;
     EXPECT_TRUE(m.text.startsWith("The player could not be removed.\n\n")) << m.text.toStdString();
-    EXPECT_TRUE(m.text.endsWith("The Player List on disk has not been changed."));
+    EXPECT_TRUE(m.text.endsWith("The Player List on disk has not been changed:\n" +
+                                QFileInfo(session().DataFile).absoluteFilePath()))
+        << m.text.toStdString();
     EXPECT_EQ(m.icon, PromptIcon::Exclamation);
     EXPECT_EQ(FileBytes(session().DataFile), before);
     EXPECT_EQ(QDir("club").entryList(QDir::Files), QStringList{"Varnholt.Data"});

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "common/Services.h"
@@ -14,12 +13,6 @@ namespace basVarnholt {
 namespace {
 
 Session g_session;
-
-void PreparePrinter() {
-  // Printing positions text in inches on its own; here we only make sure that asking the
-  // print system about its printers works, and any trouble is ignored.
-  (void)QPrinterInfo::defaultPrinter().isNull();
-}
 
 }  // namespace
 
@@ -60,7 +53,8 @@ std::unique_ptr<QLockFile> Main() {
   s.OldDataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat");
   AdoptOldDataFile(s.OldDataFile, s.DataFile);
 
-  PreparePrinter();
+  // The printer is not asked about here: the manual's printing sets its unit to inches when
+  // printing begins, so start-up neither loads the print system nor contacts a print server.
 
   WindowRegistry::Show(FirstWindowName());
   return lock;

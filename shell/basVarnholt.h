@@ -65,7 +65,7 @@ void AdoptOldDataFile(const QString& oldName, const QString& newName);
 QString InstanceLockPath();
 
 // Start-up in the order of the rules: refuse a second copy, fix the player file's name,
-// prepare the printer, show the first window. Returns the held instance lock, or nullptr
+// show the first window. Returns the held instance lock, or nullptr
 // when the program must end at once.
 std::unique_ptr<QLockFile> Main();
 

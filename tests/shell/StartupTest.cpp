@@ -81,4 +81,17 @@ TEST_F(StartupTest, LockLeftByACrashedCopyDoesNotLockTheUserOut) {
   EXPECT_TRUE(shown);
 }
 
+TEST_F(StartupTest, StartUpLeavesThePrintSystemUnloaded) {
+  auto printSystemLoaded = [] {
+    QFile maps("/proc/self/maps");
+    const QByteArray all = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    return all.contains("printsupport/") || all.contains("libcups");
+  };
+  if (printSystemLoaded()) GTEST_SKIP() << "an earlier test of this process printed";
+  auto lock = basVarnholt::Main();
+  ASSERT_NE(lock, nullptr);
+  ProcessEvents();
+  EXPECT_FALSE(printSystemLoaded());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -129,6 +130,7 @@ void FlightSpread() {
   std::printf("Flight pacing spread (speed 300, angle 75):\n");
   std::printf("  %-6s %9s | %-34s | %-40s\n", "speed", "interval", "point set - due, ms: p5 / p50 / p95 / max",
               "field paint intervals, ms: p5 / p50 / p95 / max");
+  std::printf("  (paints stop while the shell is above the field's top, and the burst's paints follow the flight's)\n");
   for (int speed : {1, 50, 99}) {
     const double delay = Support::DelayNanoseconds(Support::DelayCount(speed));
     frmPlayGame* game = OpenGame(2, speed);
@@ -155,6 +157,7 @@ void FlightSpread() {
 
     PaintLog paints;
     game->picGameField->installEventFilter(&paints);
+    const double shotAt = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     game->cmdShoot_Click();
     WaitUntil([game] { return !game->Animating(); });
     game->picGameField->removeEventFilter(&paints);
@@ -163,13 +166,24 @@ void FlightSpread() {
     const std::size_t flightPaints = std::min(paints.at.size(), shot.points.size());
     for (std::size_t i = 1; i < flightPaints; ++i) gaps.push_back(paints.at[i] - paints.at[i - 1]);
     std::sort(gaps.begin(), gaps.end());
+    // How long after the newest point fell due each paint of the flight came.
+    std::vector<double> paintLate;
+    for (std::size_t i = 0; i < flightPaints && delay > 1e5; ++i) {
+      const double since = paints.at[i] - shotAt;
+      const double newest = std::min(std::floor(since / (delay / 1e6)), static_cast<double>(shot.points.size() - 1));
+      paintLate.push_back(since - newest * delay / 1e6);
+    }
+    std::sort(paintLate.begin(), paintLate.end());
     std::printf("  %-6d %6.2f ms | %6.2f / %6.2f / %6.2f / %6.2f        | ", speed, delay / 1e6, At(late, 0.05),
                 At(late, 0.5), At(late, 0.95), late.back());
-    if (gaps.empty())
-      std::printf("%zu paint(s) for the whole shot\n", paints.at.size());
-    else
+    if (gaps.empty()) {
+      std::printf("%zu paint(s) during the whole shot\n", paints.at.size());
+    } else {
       std::printf("%6.2f / %6.2f / %6.2f / %6.2f (%zu paints)\n", At(gaps, 0.05), At(gaps, 0.5), At(gaps, 0.95),
                   gaps.back(), paints.at.size());
+      std::printf("  %-6s %9s   paint after the newest point fell due, ms: p50 %.2f, p95 %.2f, max %.2f\n", "", "",
+                  At(paintLate, 0.5), At(paintLate, 0.95), paintLate.empty() ? 0.0 : paintLate.back());
+    }
     CloseGame(game);
   }
 }

@@ -1,24 +1,14 @@
 #include "common/QtSoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QTimer>
 #include <QWindow>
 
 #include "common/QtServices.h"
 #include "common/WaveData.h"
-
-namespace {
-
-// The server's target fill of the stream: short, so a sound starts within milliseconds.
-constexpr int kBufferMilliseconds = 30;
-
-}  // namespace
 
 QtSoundPlayer::QtSoundPlayer() = default;
 
@@ -67,17 +57,11 @@ void QtSoundPlayer::Prepare() {
     if (!file.open(QIODevice::ReadOnly)) continue;
     if (auto samples = WaveData::DecodeToUnsigned8Mono(file.readAll(), kSampleRate)) samples_.insert(path, *samples);
   }
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) {
-    ReportNoSoundDevice();
-    return;
-  }
-  QAudioFormat format;
-  format.setSampleRate(kSampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::UInt8);
-  sink_ = std::make_unique<QAudioSink>(device, format);
-  sink_->setBufferSize(kSampleRate * kBufferMilliseconds / 1000);
+  // Beside the program, never from a search path.
+  QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kAudioModuleName));
+  if (auto create = reinterpret_cast<CreateAudioOutputFunction>(module.resolve(kCreateAudioOutputSymbol)))
+    output_.reset(create(kSampleRate));
+  if (!output_) ReportNoSoundDevice();
 }
 
 void QtSoundPlayer::PlayWave(const QString& name) {
@@ -85,13 +69,5 @@ void QtSoundPlayer::PlayWave(const QString& name) {
   if (resource.isEmpty()) return;
   Prepare();
   current_ = resource;
-  if (!sink_) return;
-  // A fresh stream drops whatever the last one still held: the new sound cuts the old.
-  sink_->stop();
-  QIODevice* out = sink_->start();
-  if (!out) return;
-  // The whole sound goes to the server at once, so a busy window cannot starve it. Trailing
-  // silence of one buffer, because the server starts a stream only once its buffer is full,
-  // and a click is shorter than that.
-  out->write(samples_.value(resource) + QByteArray(sink_->bufferSize(), static_cast<char>(0x80)));
+  if (output_) output_->Play(samples_.value(resource));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the embedded sounds ":/sounds/NAME.wav", one at a time, through one audio output.
 // Every sound is decoded once, ahead of its first play, so a play only hands samples to the
-// sound server: a new stream with a short buffer, which also cuts the sound before it.
+// sound server; a new sound cuts the one before it.
 
 #include <QByteArray>
 #include <QHash>
@@ -9,9 +9,8 @@
 #include <QString>
 #include <memory>
 
+#include "common/AudioOutput.h"
 #include "common/Services.h"
-
-class QAudioSink;
 
 class QtSoundPlayer : public QObject, public SoundPlayer {
  public:
@@ -31,7 +30,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   QString Current() const { return current_; }
   bool Prepared() const { return prepared_; }
   // True once prepared without an audio device: every play is silent.
-  bool Silent() const { return prepared_ && !sink_; }
+  bool Silent() const { return prepared_ && !output_; }
 
   static constexpr int kSampleRate = 11025;
 
@@ -39,7 +38,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QHash<QString, QByteArray> samples_;
-  std::unique_ptr<QAudioSink> sink_;
+  std::unique_ptr<AudioOutput> output_;
   QString current_;
   bool prepared_ = false;
   bool waitingForFrame_ = false;

@@ -3,6 +3,7 @@
 # runtime folder and working directory, and prints their figures.
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/runtime" "$work/cwd"
@@ -19,3 +20,5 @@ for b in "$build"/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== startup_vs_bare.sh"
+bash "$here/startup_vs_bare.sh" "$build"

@@ -27,6 +27,7 @@ class SilentPrompter : public Prompter {
     return PromptAnswer::Ok;
   }
   std::optional<QString> Input(QWidget*, const InputRequest&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(QWidget*, const SaveFileRequest&) override { return std::nullopt; }
 };
 
 void WriteFullFile(const QString& path, int players) {

@@ -1,5 +1,6 @@
-// Start-up to the first window on screen, and resident memory once it is up.
-// `bench_startup` runs itself N times as a child (`--once`) and prints the median and range.
+// Start-up to the first frame of the title page on screen with both its animations playing,
+// and resident memory once it is up. `bench_startup` runs itself N times as a child (`--once`)
+// and prints the median and range.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "common/QtServices.h"
+#include "shell/AnimatedPicture.h"
 #include "shell/basVarnholt.h"
 
 namespace {
@@ -45,27 +47,44 @@ int Once(int argc, char** argv) {
   SetUpApplication();
   ProductionServices production;
   SetServices(production.AsServices());
-  double exposedAt = -1;
+  // The title page counts as shown once its window is exposed and both animations have
+  // painted a frame of their running movies.
   struct Watch : QObject {
-    double* at;
+    bool exposed = false;
+    bool painted[2] = {false, false};
+    double at = -1;
     bool eventFilter(QObject* o, QEvent* e) override {
-      if (*at < 0 && e->type() == QEvent::Expose) {
+      if (at >= 0) return false;
+      if (e->type() == QEvent::Expose) {
         auto* w = qobject_cast<QWindow*>(o);
-        if (w && w->isExposed()) *at = MsSinceProcessStart();
+        if (w && w->isExposed()) exposed = true;
+      } else if (e->type() == QEvent::Paint) {
+        auto* picture = qobject_cast<AnimatedPicture*>(o);
+        if (picture && picture->Movie() && picture->Movie()->state() == QMovie::Running)
+          painted[picture->objectName() == QLatin1String("anigiff2")] = true;
       }
       return false;
     }
+    void Check() {
+      if (at < 0 && exposed && painted[0] && painted[1]) at = MsSinceProcessStart();
+    }
   } watch;
-  watch.at = &exposedAt;
   app.installEventFilter(&watch);
+  // Paint events arrive inside one flush; the frame is out once the event loop turns again.
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    watch.Check();
+    if (watch.at >= 0) check.stop();
+  });
+  check.start(0);
   const auto lock = basVarnholt::Main();
   if (!lock) return 2;
   QTimer poll;
   QElapsedTimer waited;
   waited.start();
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (exposedAt >= 0 && waited.elapsed() > 1500) {
-      std::printf("%.1f %ld\n", exposedAt, ResidentKiB());
+    if (watch.at >= 0 && waited.elapsed() > 1500) {
+      std::printf("%.1f %ld\n", watch.at, ResidentKiB());
       std::fflush(stdout);
       app.quit();
     } else if (waited.elapsed() > 20000) {
@@ -100,7 +119,7 @@ int main(int argc, char** argv) {
   }
   std::sort(ms.begin(), ms.end());
   std::sort(kib.begin(), kib.end());
-  std::printf("start-up to first window shown: median %.0f ms (min %.0f, max %.0f) over %d runs\n", ms[ms.size() / 2],
+  std::printf("start-up to the title page shown with both animations playing: median %.0f ms (min %.0f, max %.0f) over %d runs\n", ms[ms.size() / 2],
               ms.front(), ms.back(), runs);
   std::printf("resident memory after start-up: median %.1f MiB (min %.1f, max %.1f)\n", kib[kib.size() / 2] / 1024.0,
               kib.front() / 1024.0, kib.back() / 1024.0);

@@ -12,7 +12,7 @@ struct Painter {
 
   const Palette& pal() const { return look.palette; }
   Colour Shift(Colour c, int amount, bool proportional) const {
-    return ShiftColor(c, amount, proportional, look.SoftBevel);
+    return ShiftColor(c, amount, proportional, look.props.SoftBevel);
   }
 
   void Gradient(Colour base, int span, bool proportional) {
@@ -37,13 +37,13 @@ struct Painter {
   }
 
   void FocusFrame() {
-    if (look.ShowFocusRect && look.HasFocus) canvas.InvertFocusRect(look.FocusRect);
+    if (look.props.ShowFocusRect && look.HasFocus) canvas.InvertFocusRect(look.FocusRect);
   }
 
   void CaptionEffect(const Rect& r) {
-    const int fx = look.SpecialEffect;
+    const int fx = look.props.SpecialEffect;
     if (fx <= 0) return;
-    const Colour base = look.ButtonType == kShaded ? pal().TintColor : pal().FaceColor;
+    const Colour base = look.props.ButtonType == kShaded ? pal().TintColor : pal().FaceColor;
     canvas.DrawText(r.Moved(1, 1), Shift(base, fx == 2 ? 40 : -40, false));
     if (fx < 3) canvas.DrawText(r.Moved(-1, -1), Shift(base, fx == 2 ? -40 : 40, false));
   }
@@ -71,7 +71,7 @@ struct Painter {
 
   RenderOptions Options(bool greyscale) const {
     RenderOptions o;
-    if (look.UseMaskColor) o.transparent = pal().MaskRgb;
+    if (look.props.UseMaskColor) o.transparent = pal().MaskRgb;
     o.greyscale = greyscale;
     return o;
   }
@@ -81,9 +81,9 @@ struct Painter {
   }
 
   void PictureEffect(int offset, PictureKind p) {
-    const int fx = look.SpecialEffect;
+    const int fx = look.props.SpecialEffect;
     if (fx <= 0) return;
-    const Colour base = look.ButtonType == kRounded ? pal().TintColor : pal().FaceColor;
+    const Colour base = look.props.ButtonType == kRounded ? pal().TintColor : pal().FaceColor;
     RenderOptions o = Options(false);
     o.solid = Shift(base, fx == 2 ? 40 : -40, false);
     Render(look.PictureX + offset + 1, look.PictureY + offset + 1, p, o);
@@ -100,7 +100,7 @@ struct Painter {
       case PictureMode::Up:
         if (!look.MouseIsOver) {
           PictureEffect(0, PictureKind::Normal);
-          Render(x, y, PictureKind::Normal, Options(look.UseGreyscale));
+          Render(x, y, PictureKind::Normal, Options(look.props.UseGreyscale));
         } else {
           const PictureKind p = look.HasPictureOver ? PictureKind::Over : PictureKind::Normal;
           PictureEffect(0, p);
@@ -116,7 +116,7 @@ struct Painter {
         }
         break;
       case PictureMode::Disabled:
-        if (look.ButtonType == kRounded) {
+        if (look.props.ButtonType == kRounded) {
           Render(x + 1, y + 1, PictureKind::Normal, Options(true));
         } else {
           RenderOptions o = Options(false);
@@ -128,7 +128,7 @@ struct Painter {
         }
         break;
     }
-    if (look.PicturePosition == kPictureBehind) Caption(look.CaptionMode);
+    if (look.props.PicturePosition == kPictureBehind) Caption(look.CaptionMode);
   }
 
   void ShadedFrame() {
@@ -141,7 +141,7 @@ struct Painter {
 
   void Shaded(int state) {
     const int W = look.W, H = look.H;
-    if (!look.Enabled) {
+    if (!look.props.Enabled) {
       Gradient(pal().HighlightColor, 58, false);
       ShadedFrame();
       Caption(3);
@@ -174,7 +174,7 @@ struct Painter {
   }
 
   void Transparent(int state) {
-    if (!look.Enabled) {
+    if (!look.props.Enabled) {
       canvas.CopySnapshot();
       Caption(3);
       Picture(PictureMode::Disabled);
@@ -211,7 +211,7 @@ struct Painter {
   void Rounded(int state) {
     const int W = look.W, H = look.H;
     const Colour tint = pal().TintColor;
-    if (!look.Enabled) {
+    if (!look.props.Enabled) {
       canvas.DrawBox(0, 0, W, H, Shift(tint, -24, true), false);
       Caption(4);
       canvas.DrawBox(0, 0, W, H, Shift(tint, -84, true), true);
@@ -223,7 +223,7 @@ struct Painter {
       Rim();
       if (look.MouseIsOver) {
         InnerRim({0x31B2FF, 0x0096E7, 0xCEF3FF, 0x8CDBFF, 0x6BCBFF, 0x6BCBFF});
-      } else if ((look.HasFocus || look.IsDefault) && look.ShowFocusRect) {
+      } else if ((look.HasFocus || look.IsDefault) && look.props.ShowFocusRect) {
         InnerRim({0xE7AE8C, 0xEF826B, 0xFFE7CE, 0xF7D7BD, 0xF0D1B5, 0xF0D1B5});
       } else {
         auto t = [&](int s) { return Shift(tint, s, true); };
@@ -256,7 +256,7 @@ struct Painter {
   }
 
   void Plain(int state) {
-    if (!look.Enabled) Picture(PictureMode::Disabled);
+    if (!look.props.Enabled) Picture(PictureMode::Disabled);
     else if (state == kStateUp) Picture(PictureMode::Up);
     else if (state == kStateDown) Picture(PictureMode::Down);
   }
@@ -267,7 +267,7 @@ struct Painter {
 void PaintFace(int state, ButtonLook& look, ButtonCanvas& canvas) {
   Painter p{look, canvas};
   canvas.DrawBox(0, 0, look.W, look.H, look.palette.FaceColor, false);
-  switch (look.ButtonType) {
+  switch (look.props.ButtonType) {
     case kShaded: p.Shaded(state); break;
     case kTransparent: p.Transparent(state); break;
     case kRounded: p.Rounded(state); break;

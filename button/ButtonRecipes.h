@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "button/ButtonPalette.h"
+#include "button/ButtonSettings.h"
 #include "button/CaptionLayout.h"
 #include "button/PictureRender.h"
 
@@ -16,17 +17,12 @@ enum class PictureKind { Normal, Over };
 // Everything a paint reads. CaptionMode is written back by every caption drawing.
 struct ButtonLook {
   int W = 0, H = 0;
-  std::int32_t ButtonType = kShaded;
-  bool Enabled = true;
+  // The button's stored values (type, enabled, focus rectangle, bevel, mask, greyscale, effect,
+  // picture position, ...), as the button holds them.
+  ButtonProperties props;
   bool MouseIsOver = false;
   bool HasFocus = false;
   bool IsDefault = false;
-  bool ShowFocusRect = true;
-  bool SoftBevel = false;
-  bool UseMaskColor = true;
-  bool UseGreyscale = false;
-  std::int32_t SpecialEffect = 0;
-  std::int32_t PicturePosition = kPictureLeft;
   bool HasPictureNormal = false;
   bool HasPictureOver = false;
   int PictureX = 0, PictureY = 0, PictureWidth = 0, PictureHeight = 0;

@@ -1,7 +1,7 @@
 #include "button/CaptionLayout.h"
 
+#include <QChar>
 #include <cmath>
-#include <cwctype>
 
 #include "button/ButtonPalette.h"
 
@@ -82,7 +82,8 @@ std::vector<std::pair<int, int>> CutPixels(std::int32_t buttonType, int w, int h
 }
 
 char32_t AccessKeyFor(const std::u32string& caption) {
-  auto lower = [](char32_t c) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(c))); };
+  // Unicode's own lower case: the C library's follows the process locale, which may be "C".
+  auto lower = [](char32_t c) { return QChar::toLower(c); };
   if (caption.size() < 2) return 0;
   const auto p = caption.find(U'&');
   if (p == std::u32string::npos || p + 1 >= caption.size()) return 0;
@@ -91,6 +92,10 @@ char32_t AccessKeyFor(const std::u32string& caption) {
   if (q == std::u32string::npos || q + 1 >= caption.size()) return 0;
   if (caption[q + 1] != U'&') return lower(caption[q + 1]);
   return 0;
+}
+
+bool BlankForPicture(const std::u32string& caption) {
+  return caption.find_first_not_of(U' ') == std::u32string::npos;
 }
 
 int GradientShift(int span, int h, int row) {

@@ -54,6 +54,10 @@ std::vector<std::pair<int, int>> CutPixels(std::int32_t buttonType, int w, int h
 // The letter a single "&" marks, in lower case; 0 for none. Only one escaped "&&" is skipped.
 char32_t AccessKeyFor(const std::u32string& caption);
 
+// A caption of nothing but spaces leaves the picture centred; tabs and other white space count
+// as caption.
+bool BlankForPicture(const std::u32string& caption);
+
 // Row shift of the face gradient: span / h held in single precision, times the row, halves to even.
 int GradientShift(int span, int h, int row);
 

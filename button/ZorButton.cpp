@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "button/AccessLetters.h"
 #include "button/ImageCanvas.h"
 #include "button/IniSettingsBag.h"
 #include "button/KeyCodes.h"
@@ -53,52 +54,50 @@ ZorButton::ZorButton(QWidget* parent) : QWidget(parent) {
 ZorButton::~ZorButton() { canDraw_ = false; }
 
 void ZorButton::InitNew() {
-  enabled_ = showFocusRect_ = useMaskColor_ = true;
-  caption_ = objectName();
-  buttonType_ = zor::kShaded;
-  colorScheme_ = zor::kCustom;
+  props_ = zor::ButtonProperties{};
+  props_.Caption = objectName();
+  props_.Font = font();
   SetColors();
-  backColor_ = backOver_ = look_.palette.FaceColor;
-  foreColor_ = foreOver_ = look_.palette.TextColor;
-  maskColor_ = 0xC0C0C0;
+  props_.BackColor = props_.BackOver = look_.palette.FaceColor;
+  props_.ForeColor = props_.ForeOver = look_.palette.TextColor;
   LayoutCaption();
 }
 
 // ---- properties ------------------------------------------------------------------------
 
-void ZorButton::SetBackColor(Colour c) { SetPaletteInput(backColor_, c); }
+void ZorButton::SetBackColor(Colour c) { SetPaletteInput(props_.BackColor, c); }
 
-void ZorButton::SetBackOver(Colour c) { SetPaletteInput(backOver_, c); }
+void ZorButton::SetBackOver(Colour c) { SetPaletteInput(props_.BackOver, c); }
 
-void ZorButton::SetForeColor(Colour c) { SetPaletteInput(foreColor_, c); }
+void ZorButton::SetForeColor(Colour c) { SetPaletteInput(props_.ForeColor, c); }
 
-void ZorButton::SetForeOver(Colour c) { SetPaletteInput(foreOver_, c); }
+void ZorButton::SetForeOver(Colour c) { SetPaletteInput(props_.ForeOver, c); }
 
-void ZorButton::SetMaskColor(Colour c) { SetPaletteInput(maskColor_, c); }
+void ZorButton::SetMaskColor(Colour c) { SetPaletteInput(props_.MaskColor, c); }
 
-void ZorButton::SetSoftBevel(bool v) { SetPaletteInput(softBevel_, v); }
+void ZorButton::SetSoftBevel(bool v) { SetPaletteInput(props_.SoftBevel, v); }
 
 void ZorButton::SetColorScheme(std::int32_t scheme) {
-  colorScheme_ = scheme;
+  props_.ColorScheme = scheme;
   SetColors();
   DrawButton(zor::kStateUp, true);
 }
 
 void ZorButton::SetButtonType(std::int32_t type) {
-  buttonType_ = type;
+  props_.ButtonType = type;
   if (type == zor::kTransparent && canDraw_) CaptureBackground();
   ResizeHandling();
 }
 
 void ZorButton::SetCaption(const QString& caption) {
-  caption_ = caption;
+  props_.Caption = caption;
   SetAccessKey();
   LayoutCaption();
   DrawButton(zor::kStateUp, true);
 }
 
 void ZorButton::SetEnabled(bool enabled) {
-  enabled_ = enabled;
+  props_.Enabled = enabled;
   DrawButton(zor::kStateUp, true);
   setEnabled(enabled);
 }
@@ -142,27 +141,27 @@ void ZorButton::SetFontName(const QString& name) {
 }
 
 void ZorButton::SetShowFocusRect(bool v) {
-  showFocusRect_ = v;
+  props_.ShowFocusRect = v;
   DrawButton(lastState_, true);
 }
 
 void ZorButton::SetSpecialEffect(std::int32_t effect) {
-  specialEffect_ = effect;
+  props_.SpecialEffect = effect;
   DrawButton(lastState_, true);
 }
 
 void ZorButton::SetCheckBoxBehaviour(bool v) {
-  checkBoxBehaviour_ = v;
+  props_.CheckBoxBehaviour = v;
   DrawButton(lastState_, true);
 }
 
 void ZorButton::SetValue(bool v) {
-  value_ = v;
-  if (checkBoxBehaviour_) DrawButton(zor::kStateUp, true);
+  props_.Value = v;
+  if (props_.CheckBoxBehaviour) DrawButton(zor::kStateUp, true);
 }
 
 void ZorButton::SetMousePointer(std::int16_t pointer) {
-  mousePointer_ = pointer;
+  props_.MousePointer = pointer;
   ApplyPointer();
 }
 
@@ -170,11 +169,12 @@ void ZorButton::SetMouseIcon(const ButtonPicture& icon) {
   const ButtonPicture previous = mouseIcon_;
   mouseIcon_ = icon;
   if (!icon.IsNull() && QPixmap::fromImage(icon.Image()).isNull()) mouseIcon_ = previous;
+  props_.MouseIcon = mouseIcon_.Source();
   ApplyPointer();
 }
 
 void ZorButton::ApplyPointer() {
-  if (mousePointer_ == 99) {
+  if (props_.MousePointer == 99) {
     if (mouseIcon_.IsNull()) {
       unsetCursor();
       return;
@@ -184,15 +184,16 @@ void ZorButton::ApplyPointer() {
     if (pixmap.isNull()) return;
     pixmap.setDevicePixelRatio(static_cast<qreal>(pixmap.width()) / mouseIcon_.Image().width());
     setCursor(QCursor(pixmap, 0, 0));
-  } else if (mousePointer_ == 0) {
+  } else if (props_.MousePointer == 0) {
     unsetCursor();
   } else {
-    setCursor(ShapeFor(mousePointer_));
+    setCursor(ShapeFor(props_.MousePointer));
   }
 }
 
 void ZorButton::SetPictureNormal(const ButtonPicture& p) {
   pictureNormal_ = p;
+  props_.PictureNormal = p.Source();
   MeasurePicture();
   LayoutCaption();
   DrawButton(lastState_, true);
@@ -200,27 +201,28 @@ void ZorButton::SetPictureNormal(const ButtonPicture& p) {
 
 void ZorButton::SetPictureOver(const ButtonPicture& p) {
   pictureOver_ = p;
+  props_.PictureOver = p.Source();
   if (mouseIsOver_) DrawButton(lastState_, true);
 }
 
 void ZorButton::SetPicturePosition(std::int32_t position) {
-  picturePosition_ = position;
+  props_.PicturePosition = position;
   LayoutCaption();
   DrawButton(lastState_, true);
 }
 
 void ZorButton::SetUseMaskColor(bool v) {
-  useMaskColor_ = v;
+  props_.UseMaskColor = v;
   if (!pictureNormal_.IsNull()) DrawButton(lastState_, true);
 }
 
 void ZorButton::SetUseGreyscale(bool v) {
-  useGreyscale_ = v;
+  props_.UseGreyscale = v;
   if (!pictureNormal_.IsNull()) DrawButton(lastState_, true);
 }
 
 void ZorButton::Refresh() {
-  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  if (props_.ButtonType == zor::kTransparent) CaptureBackground();
   SetColors();
   LayoutCaption();
   canDraw_ = true;
@@ -229,7 +231,7 @@ void ZorButton::Refresh() {
 
 void ZorButton::SetPixelRatio(qreal ratio) {
   pixelRatio_ = ratio;
-  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  if (props_.ButtonType == zor::kTransparent) CaptureBackground();
   DrawButton(lastState_, true);
   ApplyPointer();
 }
@@ -238,32 +240,7 @@ qreal ZorButton::Scale() const { return pixelRatio_ > 0 ? pixelRatio_ : devicePi
 
 // ---- persistence -----------------------------------------------------------------------
 
-zor::ButtonProperties ZorButton::Properties() const {
-  zor::ButtonProperties p;
-  p.ButtonType = buttonType_;
-  p.Caption = caption_;
-  p.Enabled = enabled_;
-  p.Font = font();
-  p.ColorScheme = colorScheme_;
-  p.ShowFocusRect = showFocusRect_;
-  p.BackColor = backColor_;
-  p.BackOver = backOver_;
-  p.ForeColor = foreColor_;
-  p.ForeOver = foreOver_;
-  p.MaskColor = maskColor_;
-  p.MousePointer = mousePointer_;
-  p.MouseIcon = mouseIcon_.Source();
-  p.PictureNormal = pictureNormal_.Source();
-  p.PictureOver = pictureOver_.Source();
-  p.UseMaskColor = useMaskColor_;
-  p.SoftBevel = softBevel_;
-  p.PicturePosition = picturePosition_;
-  p.UseGreyscale = useGreyscale_;
-  p.SpecialEffect = specialEffect_;
-  p.CheckBoxBehaviour = checkBoxBehaviour_;
-  p.Value = value_;
-  return p;
-}
+zor::ButtonProperties ZorButton::Properties() const { return props_; }
 
 void ZorButton::WriteProperties(zor::SettingsBag& bag) const { zor::WriteButtonProperties(Properties(), bag); }
 
@@ -271,29 +248,12 @@ void ZorButton::ReadProperties(const zor::SettingsBag& bag) {
   const zor::ButtonProperties p = zor::ReadButtonProperties(bag, font());
   const bool couldDraw = canDraw_;
   canDraw_ = false;  // the values are stored without the setters' repaints
-  buttonType_ = p.ButtonType;
-  caption_ = p.Caption;
-  enabled_ = p.Enabled;
+  props_ = p;
   setFont(p.Font);
-  colorScheme_ = p.ColorScheme;
-  showFocusRect_ = p.ShowFocusRect;
-  backColor_ = p.BackColor;
-  backOver_ = p.BackOver;
-  foreColor_ = p.ForeColor;
-  foreOver_ = p.ForeOver;
-  maskColor_ = p.MaskColor;
-  mousePointer_ = p.MousePointer;
   mouseIcon_ = ButtonPicture::Load(p.MouseIcon);
   pictureNormal_ = ButtonPicture::Load(p.PictureNormal);
   pictureOver_ = ButtonPicture::Load(p.PictureOver);
-  useMaskColor_ = p.UseMaskColor;
-  softBevel_ = p.SoftBevel;
-  picturePosition_ = p.PicturePosition;
-  useGreyscale_ = p.UseGreyscale;
-  specialEffect_ = p.SpecialEffect;
-  checkBoxBehaviour_ = p.CheckBoxBehaviour;
-  value_ = p.Value;
-  setEnabled(enabled_);
+  setEnabled(props_.Enabled);
   MeasurePicture();
   LayoutCaption();
   SetAccessKey();
@@ -301,7 +261,7 @@ void ZorButton::ReadProperties(const zor::SettingsBag& bag) {
   canDraw_ = couldDraw;
   // Loading may happen after the button is on screen; show the loaded look then.
   SetColors();
-  if (buttonType_ == zor::kTransparent && isVisible()) CaptureBackground();
+  if (props_.ButtonType == zor::kTransparent && isVisible()) CaptureBackground();
   ResizeHandling();
 }
 
@@ -320,9 +280,10 @@ bool ZorButton::LoadLayout(const QString& window, const QString& button) {
 
 namespace {
 
-QShortcut* WindowKey(ZorButton* owner, QKeyCombination key, const std::function<void()>& action) {
-  auto* shortcut = new QShortcut(QKeySequence(key), owner, nullptr, nullptr, Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, owner, action);
+// A key of the button's window that presses the button.
+QShortcut* WindowKey(ZorButton* owner, const QKeySequence& key) {
+  auto* shortcut = new QShortcut(key, owner, nullptr, nullptr, Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, owner, &ZorButton::PressFromKeyboard);
   return shortcut;
 }
 
@@ -334,14 +295,9 @@ void ZorButton::SetDefault(bool isDefault) {
   if (isDefault) {
     for (ZorButton* other : window()->findChildren<ZorButton*>())
       if (other != this && other->IsDefault()) other->SetDefault(false);
-    auto press = [this] {
-      if (!isEnabled() || !isVisible()) return;
-      lastButton_ = 1;
-      ClickHandling();
-    };
-    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return), press),
-                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), press),
-                    WindowKey(this, QKeyCombination(Qt::Key_Enter), press)};
+    defaultKeys_ = {WindowKey(this, QKeyCombination(Qt::Key_Return)),
+                    WindowKey(this, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)),
+                    WindowKey(this, QKeyCombination(Qt::Key_Enter))};
   }
   DrawButton(lastState_, true);
 }
@@ -352,45 +308,45 @@ void ZorButton::SetCancel(bool isCancel) {
   if (!isCancel) return;
   for (ZorButton* other : window()->findChildren<ZorButton*>())
     if (other != this && other->IsCancel()) other->SetCancel(false);
-  cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape), [this] {
-    if (!isEnabled() || !isVisible()) return;
-    lastButton_ = 1;
-    ClickHandling();
-  });
+  cancel_ = WindowKey(this, QKeyCombination(Qt::Key_Escape));
+}
+
+void ZorButton::PressFromKeyboard() {
+  if (!isEnabled() || !isVisible()) return;
+  lastButton_ = 1;
+  ClickHandling();
 }
 
 void ZorButton::SetAccessKey() {
   delete access_;
   access_ = nullptr;
-  accessKey_ = zor::AccessKeyFor(caption_.toStdU32String());
+  accessKey_ = zor::AccessKeyFor(props_.Caption.toStdU32String());
   if (accessKey_ == 0) return;
   const QString letter = QString::fromUcs4(&accessKey_, 1).toUpper();
-  access_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), this, nullptr, nullptr, Qt::WindowShortcut);
-  connect(access_, &QShortcut::activated, this, [this] {
-    if (!isEnabled() || !isVisible()) return;
-    lastButton_ = 1;
-    ClickHandling();
-  });
+  access_ = WindowKey(this, QKeySequence(QStringLiteral("Alt+") + letter));
+  AccessLetters::Watch(window());
 }
 
 // ---- geometry and painting -------------------------------------------------------------
 
-void ZorButton::SetColors() {
+zor::Palette ZorButton::PaletteFor(Colour back) const {
   zor::PaletteSource s;
-  s.ColorScheme = colorScheme_;
-  s.ButtonType = buttonType_;
-  s.SoftBevel = softBevel_;
-  s.BackColor = backColor_;
-  s.ForeColor = foreColor_;
-  s.ForeOver = foreOver_;
-  s.MaskColor = maskColor_;
-  if (colorScheme_ == zor::kParentColors) {
+  s.ColorScheme = props_.ColorScheme;
+  s.ButtonType = props_.ButtonType;
+  s.SoftBevel = props_.SoftBevel;
+  s.BackColor = back;
+  s.ForeColor = props_.ForeColor;
+  s.ForeOver = props_.ForeOver;
+  s.MaskColor = props_.MaskColor;
+  if (props_.ColorScheme == zor::kParentColors) {
     const QWidget* host = parentWidget() ? parentWidget() : this;
     s.ParentBack = zor::FromQColor(host->palette().color(host->backgroundRole()));
     s.ParentText = zor::FromQColor(host->palette().color(host->foregroundRole()));
   }
-  look_.palette = zor::SetColors(s, zor::SystemColour);
+  return zor::SetColors(s, zor::SystemColour);
 }
+
+void ZorButton::SetColors() { look_.palette = PaletteFor(props_.BackColor); }
 
 void ZorButton::MeasurePicture() {
   if (pictureNormal_.IsNull()) {
@@ -411,19 +367,19 @@ zor::Rect ZorButton::Measure(const zor::Rect& within) const {
   if (boldCaption_) f.setBold(true);
   const QFontMetrics metrics(f, MetricsDevice());
   const QRect box(within.left, within.top, std::max(0, within.Width()), std::max(0, within.Height()));
-  const QRect r = metrics.boundingRect(box, zor::ImageCanvas::TextFlags(false), caption_);
+  const QRect r = metrics.boundingRect(box, zor::ImageCanvas::TextFlags(false), props_.Caption);
   return {within.left, within.top, within.left + r.width(), within.top + r.height()};
 }
 
 void ZorButton::LayoutCaption() {
   const int W = look_.W, H = look_.H, pw = look_.PictureWidth, ph = look_.PictureHeight;
-  const auto g = zor::LayoutCaptionRects(picturePosition_, W, H, pw, ph, look_.PressedCaptionRect,
+  const auto g = zor::LayoutCaptionRects(props_.PicturePosition, W, H, pw, ph, look_.PressedCaptionRect,
                                          [this](const zor::Rect& r) { return Measure(r); });
   look_.CaptionRect = g.CaptionRect;
   look_.PressedCaptionRect = g.PressedCaptionRect;
   if (pictureNormal_.IsNull() && pictureOver_.IsNull()) return;
-  const auto place = zor::PlacePicture(picturePosition_, W, H, pw, ph, look_.CaptionRect,
-                                       caption_.trimmed().isEmpty(), {look_.PictureX, look_.PictureY});
+  const auto place = zor::PlacePicture(props_.PicturePosition, W, H, pw, ph, look_.CaptionRect,
+                                       zor::BlankForPicture(props_.Caption.toStdU32String()), {look_.PictureX, look_.PictureY});
   look_.PictureX = place.x;
   look_.PictureY = place.y;
 }
@@ -432,14 +388,14 @@ void ZorButton::ResizeHandling() {
   if (capturing_) return;
   look_.W = width();
   look_.H = height();
-  look_.FocusRect = zor::FocusRectFor(buttonType_, look_.W, look_.H);
+  look_.FocusRect = zor::FocusRectFor(props_.ButtonType, look_.W, look_.H);
   LayoutCaption();
   BuildWindowRegion();
   if (look_.H != 0) DrawButton(zor::kStateUp, true);
 }
 
 void ZorButton::BuildWindowRegion() {
-  const auto cuts = zor::CutPixels(buttonType_, look_.W, look_.H);
+  const auto cuts = zor::CutPixels(props_.ButtonType, look_.W, look_.H);
   if (cuts.empty() || look_.W < 2 || look_.H < 2) {
     clearMask();
     return;
@@ -474,26 +430,19 @@ void ZorButton::CaptureBackground() {
 }
 
 void ZorButton::SyncLook() {
-  look_.ButtonType = buttonType_;
-  look_.Enabled = enabled_;
+  look_.props = props_;
   look_.MouseIsOver = mouseIsOver_;
   look_.IsDefault = IsDefault();
-  look_.ShowFocusRect = showFocusRect_;
-  look_.SoftBevel = softBevel_;
-  look_.UseMaskColor = useMaskColor_;
-  look_.UseGreyscale = useGreyscale_;
-  look_.SpecialEffect = specialEffect_;
-  look_.PicturePosition = picturePosition_;
   look_.HasPictureNormal = !pictureNormal_.IsNull();
   look_.HasPictureOver = !pictureOver_.IsNull();
 }
 
 void ZorButton::DrawButton(int state, bool force) {
-  if (checkBoxBehaviour_ && value_) state = zor::kStateDown;
-  if (!force && caption_ == lastCaption_ && state == lastState_) return;
+  if (props_.CheckBoxBehaviour && props_.Value) state = zor::kStateDown;
+  if (!force && props_.Caption == lastCaption_ && state == lastState_) return;
   if (look_.H == 0 || look_.W == 0 || !canDraw_) return;
   lastState_ = state;
-  lastCaption_ = caption_;
+  lastCaption_ = props_.Caption;
 
   const qreal s = Scale();
   const QSize device = (QSizeF(look_.W, look_.H) * s).toSize();
@@ -501,37 +450,32 @@ void ZorButton::DrawButton(int state, bool force) {
     face_ = QImage(device, QImage::Format_RGB32);
     face_.setDevicePixelRatio(s);
   }
-  const bool overColours = mouseIsOver_ && colorScheme_ == zor::kCustom;
-  const Colour savedBack = backColor_;
-  if (overColours) {
-    backColor_ = backOver_;
-    SetColors();
-  }
   SyncLook();
+  // The hover colours are for this drawing only; the stored palette stays the normal one.
+  const bool overColours = mouseIsOver_ && props_.ColorScheme == zor::kCustom;
+  zor::ButtonLook look = look_;
+  if (overColours) look.palette = PaletteFor(props_.BackOver);
   zor::ImageCanvas::Sources sources;
   sources.snapshot = &snapshot_;
   sources.pictureNormal = &pictureNormal_;
   sources.pictureOver = &pictureOver_;
-  sources.storedMaskColor = maskColor_;
+  sources.storedMaskColor = props_.MaskColor;
   sources.font = font();
-  sources.caption = caption_;
-  sources.relayout = [this](bool bold, zor::ButtonLook& look) {
+  sources.caption = props_.Caption;
+  sources.relayout = [this](bool bold, zor::ButtonLook& drawn) {
     boldCaption_ = bold;
     LayoutCaption();
-    look.CaptionRect = look_.CaptionRect;
-    look.PressedCaptionRect = look_.PressedCaptionRect;
+    drawn.CaptionRect = look_.CaptionRect;
+    drawn.PressedCaptionRect = look_.PressedCaptionRect;
   };
   {
     zor::ImageCanvas canvas(face_, sources);
     const bool couldDraw = canDraw_;
     canDraw_ = false;
-    zor::PaintFace(state, look_, canvas);
+    zor::PaintFace(state, look, canvas);
     canDraw_ = couldDraw;
   }
-  if (overColours) {
-    backColor_ = savedBack;
-    SetColors();
-  }
+  look_.CaptionMode = look.CaptionMode;
   update();
 }
 
@@ -539,7 +483,7 @@ void ZorButton::paintEvent(QPaintEvent*) {
   if (!face_.isNull() && face_.devicePixelRatio() != Scale()) {
     // Moved to a screen of another density: a see-through button needs a new snapshot,
     // taken outside this paint.
-    if (buttonType_ == zor::kTransparent && !snapshotPending_) {
+    if (props_.ButtonType == zor::kTransparent && !snapshotPending_) {
       snapshotPending_ = true;
       QTimer::singleShot(0, this, [this] {
         snapshotPending_ = false;
@@ -557,13 +501,15 @@ void ZorButton::resizeEvent(QResizeEvent*) { ResizeHandling(); }
 
 void ZorButton::moveEvent(QMoveEvent*) {
   // A see-through button that moves must show what lies under its new place.
-  if (buttonType_ != zor::kTransparent || !isVisible() || capturing_) return;
+  if (props_.ButtonType != zor::kTransparent || !isVisible() || capturing_) return;
   CaptureBackground();
   DrawButton(lastState_, true);
 }
 
 void ZorButton::showEvent(QShowEvent*) {
-  if (buttonType_ == zor::kTransparent) CaptureBackground();
+  // By now the button is in the window it is shown in, wherever it was built.
+  if (accessKey_ != 0) AccessLetters::Watch(window());
+  if (props_.ButtonType == zor::kTransparent) CaptureBackground();
   canDraw_ = true;
   SetColors();
   DrawButton(zor::kStateUp, true);
@@ -576,8 +522,8 @@ void ZorButton::changeEvent(QEvent* e) {
     case QEvent::EnabledChange: {
       // Only a change of the button's own state counts; a disabled host leaves its look alone.
       const bool own = !testAttribute(Qt::WA_ForceDisabled);
-      if (own != enabled_) {
-        enabled_ = own;
+      if (own != props_.Enabled) {
+        props_.Enabled = own;
         DrawButton(zor::kStateUp, true);
       }
       break;
@@ -588,6 +534,7 @@ void ZorButton::changeEvent(QEvent* e) {
       DrawButton(lastState_, true);
       break;
     case QEvent::FontChange:
+      props_.Font = font();
       LayoutCaption();
       DrawButton(lastState_, true);
       break;
@@ -612,8 +559,8 @@ bool ZorButton::event(QEvent* e) {
 }
 
 void ZorButton::ClickHandling() {
-  if (lastButton_ != 1 || !enabled_) return;
-  if (checkBoxBehaviour_) value_ = !value_;
+  if (lastButton_ != 1 || !props_.Enabled) return;
+  if (props_.CheckBoxBehaviour) props_.Value = !props_.Value;
   DrawButton(zor::kStateUp, true);
   repaint();
   emit Click();
@@ -728,7 +675,7 @@ void ZorButton::keyReleaseEvent(QKeyEvent* e) {
   const qint16 code = zor::KeyCodeFor(e->key());
   emit KeyUp(code, zor::ShiftStateFor(e->modifiers()));
   if (code == 32 && lastKey_ == 32) {
-    if (checkBoxBehaviour_) value_ = !value_;
+    if (props_.CheckBoxBehaviour) props_.Value = !props_.Value;
     DrawButton(zor::kStateUp, false);
     repaint();
     emit Click();

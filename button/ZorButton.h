@@ -23,21 +23,21 @@ class ZorButton : public QWidget {
   explicit ZorButton(QWidget* parent = nullptr);
   ~ZorButton() override;
 
-  Colour BackColor() const { return backColor_; }
+  Colour BackColor() const { return props_.BackColor; }
   void SetBackColor(Colour c);
-  Colour BackOver() const { return backOver_; }
+  Colour BackOver() const { return props_.BackOver; }
   void SetBackOver(Colour c);
-  Colour ForeColor() const { return foreColor_; }
+  Colour ForeColor() const { return props_.ForeColor; }
   void SetForeColor(Colour c);
-  Colour ForeOver() const { return foreOver_; }
+  Colour ForeOver() const { return props_.ForeOver; }
   void SetForeOver(Colour c);
-  Colour MaskColor() const { return maskColor_; }
+  Colour MaskColor() const { return props_.MaskColor; }
   void SetMaskColor(Colour c);
-  std::int32_t ButtonType() const { return buttonType_; }
+  std::int32_t ButtonType() const { return props_.ButtonType; }
   void SetButtonType(std::int32_t type);
-  QString Caption() const { return caption_; }
+  QString Caption() const { return props_.Caption; }
   void SetCaption(const QString& caption);
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return props_.Enabled; }
   void SetEnabled(bool enabled);
   QFont Font() const { return font(); }
   void SetFont(const QFont& f);
@@ -51,32 +51,32 @@ class ZorButton : public QWidget {
   void SetFontSize(std::int16_t size);
   QString FontName() const { return font().family(); }
   void SetFontName(const QString& name);
-  std::int32_t ColorScheme() const { return colorScheme_; }
+  std::int32_t ColorScheme() const { return props_.ColorScheme; }
   void SetColorScheme(std::int32_t scheme);
-  bool ShowFocusRect() const { return showFocusRect_; }
+  bool ShowFocusRect() const { return props_.ShowFocusRect; }
   void SetShowFocusRect(bool v);
-  std::int16_t MousePointer() const { return mousePointer_; }
+  std::int16_t MousePointer() const { return props_.MousePointer; }
   void SetMousePointer(std::int16_t pointer);
   const ButtonPicture& MouseIcon() const { return mouseIcon_; }
   void SetMouseIcon(const ButtonPicture& icon);
   WId hwnd() { return winId(); }
-  bool SoftBevel() const { return softBevel_; }
+  bool SoftBevel() const { return props_.SoftBevel; }
   void SetSoftBevel(bool v);
   const ButtonPicture& PictureNormal() const { return pictureNormal_; }
   void SetPictureNormal(const ButtonPicture& p);
   const ButtonPicture& PictureOver() const { return pictureOver_; }
   void SetPictureOver(const ButtonPicture& p);
-  std::int32_t PicturePosition() const { return picturePosition_; }
+  std::int32_t PicturePosition() const { return props_.PicturePosition; }
   void SetPicturePosition(std::int32_t position);
-  bool UseMaskColor() const { return useMaskColor_; }
+  bool UseMaskColor() const { return props_.UseMaskColor; }
   void SetUseMaskColor(bool v);
-  bool UseGreyscale() const { return useGreyscale_; }
+  bool UseGreyscale() const { return props_.UseGreyscale; }
   void SetUseGreyscale(bool v);
-  std::int32_t SpecialEffect() const { return specialEffect_; }
+  std::int32_t SpecialEffect() const { return props_.SpecialEffect; }
   void SetSpecialEffect(std::int32_t effect);
-  bool CheckBoxBehaviour() const { return checkBoxBehaviour_; }
+  bool CheckBoxBehaviour() const { return props_.CheckBoxBehaviour; }
   void SetCheckBoxBehaviour(bool v);
-  bool Value() const { return value_; }
+  bool Value() const { return props_.Value; }
   void SetValue(bool v);
   QString Version() const { return QStringLiteral("w2005.08.15"); }
 
@@ -115,6 +115,8 @@ class ZorButton : public QWidget {
   bool HasFocus() const { return look_.HasFocus; }
   bool OverTimerOn() const { return overTimerOn_; }
   char32_t AccessKey() const { return accessKey_; }
+  // Enter, Esc or the access key: a click, as long as the button can be seen and used.
+  void PressFromKeyboard();
   // Device pixels per button pixel; 0 follows the screen.
   void SetPixelRatio(qreal ratio);
 
@@ -157,10 +159,9 @@ class ZorButton : public QWidget {
     SetColors();
     DrawButton(lastState_, true);
   }
-  class Canvas;
-  friend class Canvas;
 
   void InitNew();
+  zor::Palette PaletteFor(Colour back) const;
   void SetColors();
   void LayoutCaption();
   void MeasurePicture();
@@ -178,22 +179,9 @@ class ZorButton : public QWidget {
   void SyncLook();
   qreal Scale() const;
   zor::Rect Measure(const zor::Rect& within) const;
-  QString DisplayCaption() const { return caption_; }
 
-  Colour backColor_ = 0, backOver_ = 0, foreColor_ = 0, foreOver_ = 0, maskColor_ = 0xC0C0C0;
-  std::int32_t buttonType_ = zor::kShaded;
-  std::int32_t colorScheme_ = zor::kCustom;
-  std::int32_t picturePosition_ = 0;
-  std::int32_t specialEffect_ = 0;
-  std::int16_t mousePointer_ = 0;
-  QString caption_;
-  bool enabled_ = true;
-  bool showFocusRect_ = true;
-  bool softBevel_ = false;
-  bool useMaskColor_ = true;
-  bool useGreyscale_ = false;
-  bool checkBoxBehaviour_ = false;
-  bool value_ = false;
+  // The 22 stored values; the pictures below are the images their sources name.
+  zor::ButtonProperties props_;
   ButtonPicture mouseIcon_, pictureNormal_, pictureOver_;
 
   int lastState_ = zor::kStateUp;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFont>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,6 +10,8 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
+
+#include "button/ZorButtonAccessible.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
 }
 
 QtMessageHandler g_previousHandler = nullptr;
+
+// An empty title would be replaced by the program's name on the title bar; one space shows as
+// the empty title that was asked for.
+QString ShownTitle(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
 
 bool IsAudioComplaint(const QString& message) {
   return message.contains(QLatin1String("No audio device detected")) ||
@@ -76,7 +83,7 @@ class KeyboardBack {
 
 PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
   const KeyboardBack keyboardBack(parent);
-  QMessageBox box(IconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+  QMessageBox box(IconFor(request.icon), ShownTitle(request.title), request.text, QMessageBox::NoButton, parent);
   switch (request.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -101,9 +108,16 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   const KeyboardBack keyboardBack(parent);
   bool ok = false;
   const QString text =
-      QInputDialog::getText(parent, request.title, request.prompt, QLineEdit::Normal, request.defaultText, &ok);
+      QInputDialog::getText(parent, ShownTitle(request.title), request.prompt, QLineEdit::Normal, request.defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
+}
+
+std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const SaveFileRequest& request) {
+  const KeyboardBack keyboardBack(parent);
+  const QString path = QFileDialog::getSaveFileName(parent, request.title, request.suggestedPath, request.filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
@@ -113,7 +127,7 @@ ProductionServices::ProductionServices()
   sound.PrepareAfterFirstFrame();
 }
 
-Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random}; }
+Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing}; }
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
@@ -121,6 +135,7 @@ void SetUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   g_previousHandler = qInstallMessageHandler(FilterMessages);
+  ZorButtonAccessible::Install();
 }
 
 void ReportNoSoundDevice() { ShowNoSoundLine(QMessageLogContext()); }

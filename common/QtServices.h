@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "common/QtPrinting.h"
 #include "common/QtSoundPlayer.h"
 #include "common/Random.h"
 #include "common/Services.h"
@@ -14,6 +15,7 @@ class QtPrompter : public Prompter {
  public:
   PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
   std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
+  std::optional<QString> SaveFile(QWidget* parent, const SaveFileRequest& request) override;
 };
 
 class DesktopLinkOpener : public LinkOpener {
@@ -35,6 +37,7 @@ struct ProductionServices {
   DesktopLinkOpener links;
   SystemClock clock;
   MersenneRandom random;
+  QtPrintService printing;
 };
 
 // Process-wide set-up shared by the program and its benchmarks: names, font substitutes,

@@ -30,12 +30,20 @@ struct InputRequest {
   QString defaultText;
 };
 
+struct SaveFileRequest {
+  QString title;
+  QString suggestedPath;
+  QString filter;  // "PDF files (*.pdf)"
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
   virtual PromptAnswer Message(QWidget* parent, const MessageRequest& request) = 0;
   // std::nullopt when the user cancels.
   virtual std::optional<QString> Input(QWidget* parent, const InputRequest& request) = 0;
+  // The path chosen in a save-file dialog; std::nullopt when the user cancels.
+  virtual std::optional<QString> SaveFile(QWidget* parent, const SaveFileRequest& request) = 0;
 };
 
 class SoundPlayer {
@@ -67,19 +75,33 @@ class RandomSource {
   virtual double Next() = 0;
 };
 
-// Abstract printed page; units are inches from the page's top-left corner.
+// Abstract printed page; units are inches from the page's top-left corner, y the top of a line.
 class PageSurface {
  public:
   virtual ~PageSurface() = default;
+  // False when the document cannot be started (no printer, an unwritable file).
   virtual bool Begin(const QString& documentName) = 0;
   virtual double PageWidth() const = 0;
   virtual double PageHeight() const = 0;
   virtual void SetFont(const QString& family, double pointSize, bool bold) = 0;
+  virtual void SetUnderline(bool underline) = 0;
   virtual double TextWidth(const QString& text) const = 0;
+  // Height of one line of the current font.
   virtual double TextHeight() const = 0;
   virtual void DrawText(double x, double y, const QString& text) = 0;
   virtual void NewPage() = 0;
-  virtual void EndDoc() = 0;
+  // False when the finished document could not be handed over or written.
+  virtual bool EndDoc() = 0;
+};
+
+// Where printed pages go: the system's printer, or a PDF file instead.
+class PrintService {
+ public:
+  virtual ~PrintService() = default;
+  // The default printer; nullptr when none is installed or the print system is not running.
+  virtual std::unique_ptr<PageSurface> DefaultPrinter() = 0;
+  // A PDF file at `path`, paged like the printer.
+  virtual std::unique_ptr<PageSurface> PdfFile(const QString& path) = 0;
 };
 
 struct Services {
@@ -88,6 +110,7 @@ struct Services {
   LinkOpener* links = nullptr;
   Clock* clock = nullptr;
   RandomSource* random = nullptr;
+  PrintService* printing = nullptr;
 };
 
 Services& services();

@@ -33,7 +33,12 @@ std::vector<std::pair<int, int>> TilePositions(int w, int h, int width, int heig
 }
 
 void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height) {
-  for (const auto& [x, y] : TilePositions(picture.width(), picture.height(), width, height))
+  // Measured in the window's units: a picture of two device pixels per pixel covers half its
+  // pixel count, and is placed at that pitch.
+  const QSizeF size = picture.deviceIndependentSize();
+  const int w = static_cast<int>(std::ceil(size.width()));
+  const int h = static_cast<int>(std::ceil(size.height()));
+  for (const auto& [x, y] : TilePositions(w, h, width, height))
     painter.drawPixmap(x, y, picture);
 }
 

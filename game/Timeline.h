@@ -29,6 +29,8 @@ class Timeline : public QObject {
 
   // Wakes come at most this often; steps closer together than this run in batches.
   static constexpr int kShortestWakeMilliseconds = 4;
+  // The frame period of animations that are drawn frame by frame rather than step by step.
+  static constexpr int kFrameMilliseconds = 16;
 
  private:
   void Wake();

@@ -18,6 +18,7 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
+#include "game/FocusRing.h"
 #include "game/Impacts.h"
 #include "game/SliderKeys.h"
 #include "game/Wind.h"
@@ -98,6 +99,18 @@ frmPlayGame::frmPlayGame(QWidget* parent) : QWidget(parent) {
   QString second = s.PlayerNames[2];
   if (second == QLatin1String("Computer")) second += SkillSuffix(s.SkillLevel);
   frame[2]->setTitle(second);
+  DescribeForAssistiveTechnology();
+}
+
+void frmPlayGame::DescribeForAssistiveTechnology() {
+  for (std::size_t n = 1; n <= 2; ++n) {
+    scrollSpeed[n]->setAccessibleName(QStringLiteral("Speed"));
+    scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
+    scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+  }
+  scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
+  FocusRing::Watch(this);
 }
 
 frmPlayGame::~frmPlayGame() {

@@ -107,6 +107,8 @@ class frmPlayGame : public QWidget {
 
  private:
   void BuildControls();
+  // Names and descriptions a screen reader gives the sliders, and the frame around a focused one.
+  void DescribeForAssistiveTechnology();
   void ApplyLayout();
   void Form_Activate();
   void LoadPreferences();

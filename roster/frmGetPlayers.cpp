@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -126,7 +127,18 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   chkComputer->setGeometry(Twips(2520), Twips(225), Twips(1170), Twips(435));
   connect(chkComputer, &QCheckBox::clicked, this, [this] { chkComputer_Click(); });
 
-  qApp->installEventFilter(this);
+  // The window's own keys act only while it is the active window; a focused button takes
+  // Enter itself (it claims the key before any shortcut sees it).
+  const std::pair<QKeyCombination, void (frmGetPlayers::*)()> keys[] = {
+      {QKeyCombination(Qt::Key_F1), &frmGetPlayers::cmdHelp_Click},
+      {QKeyCombination(Qt::Key_Delete), &frmGetPlayers::DeleteKey},
+      {QKeyCombination(Qt::Key_Return), &frmGetPlayers::EnterKey},
+      {QKeyCombination(Qt::Key_Enter), &frmGetPlayers::EnterKey},
+      {QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), &frmGetPlayers::EnterKey}};
+  for (const auto& [key, handler] : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, handler);
+  }
   Form_Load();
 }
 
@@ -304,11 +316,14 @@ void frmGetPlayers::SetButtonStates() {
 }
 
 void frmGetPlayers::ResetGrid() {
+  rows_.clear();
   grid->clear();
   grid->setRowCount(0);
   const std::vector<PlayerGrid::Column> columns = PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
-  grid->setColumnCount(static_cast<int>(columns.size()));
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+  // The record column is known from the row itself (row r is record r); kept out of the grid,
+  // it is neither shown nor read out by a screen reader.
+  grid->setColumnCount(PlayerGrid::kRecordColumn);
+  for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
     auto* heading = new QTableWidgetItem(columns[c].heading);
     heading->setData(Qt::TextAlignmentRole, int(AlignmentOf(columns[c].align)) | Qt::TextWordWrap);
     grid->setHorizontalHeaderItem(c, heading);
@@ -350,20 +365,20 @@ void frmGetPlayers::UpdateGrid() {
   } else {
     const std::vector<PlayerGrid::Column> columns =
         PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
-    grid->setRowCount(s.NumPlayers);
     for (std::int16_t i = 1; i <= s.NumPlayers; ++i) {
-      if (!Support::ReadPlayerRecord(i)) {
-        grid->setRowCount(i - 1);
-        break;
-      }
-      const auto cells = PlayerGrid::RowCells(s.PlayerRec, i);
-      for (int c = 0; c < PlayerGrid::kColumns; ++c) {
+      if (!Support::ReadPlayerRecord(i)) break;
+      rows_.push_back(s.PlayerRec);
+    }
+    grid->setRowCount(static_cast<int>(rows_.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      const auto cells = PlayerGrid::RowCells(rows_[r], r + 1);
+      for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         item->setTextAlignment(AlignmentOf(columns[c].align));
-        grid->setItem(i - 1, c, item);
+        grid->setItem(r, c, item);
       }
     }
-    // The record column goes just out of view and the name column takes up the rest.
+    // The name column takes up the width the other columns leave.
     const int frameWidth = grid->frameWidth();
     const int inside = grid->height() - 2 * frameWidth - grid->horizontalHeader()->height();
     const bool scrolls = grid->rowCount() * Twips(kRowHeight) > inside;
@@ -410,7 +425,7 @@ void frmGetPlayers::grid_DblClick() {
   // The heading row names no player.
   const int row = CurrentRow();
   if (row < 1) return;
-  slots_.ChooseRow(grid->item(row - 1, 0)->text());
+  slots_.ChooseRow(rows_[row - 1].PlayerName);
   ShowSlots();
   StartSetIfReady();
 }
@@ -513,24 +528,15 @@ bool frmGetPlayers::eventFilter(QObject* watched, QEvent* event) {
     labelPlayerName_DblClick(2);
     return true;
   }
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this && isEnabled())
-    return Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
   return QWidget::eventFilter(watched, event);
 }
 
-bool frmGetPlayers::Form_KeyDown(int key) {
-  switch (key) {
-    case Qt::Key_F1: cmdHelp_Click(); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (grid->rowCount() > 0) grid_DblClick();
-      return true;
-    case Qt::Key_Delete:
-      if (cmdDelete->isEnabled()) cmdDelete_Click();
-      return true;
-    default: return false;
-  }
+void frmGetPlayers::EnterKey() {
+  if (!rows_.empty()) grid_DblClick();
+}
+
+void frmGetPlayers::DeleteKey() {
+  if (cmdDelete->isEnabled()) cmdDelete_Click();
 }
 
 QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
@@ -596,15 +602,15 @@ void frmGetPlayers::cmdAdd_Click() {
 void frmGetPlayers::cmdModify_Click() {
   if (!RequireHighlightedPlayer()) return;
   const int row = CurrentRow();
-  const QString oldName = grid->item(row - 1, 0)->text();
+  const QString oldName = rows_[row - 1].PlayerName;
   const QString name = AskForName(cmdModify, QStringLiteral("Change name from ") + oldName +
                                                  QStringLiteral("\n\nto...\n\n\n") + QString::fromLatin1(kLimitNote));
   if (name.isEmpty() || name == oldName || NameAlreadyExists(name)) return;
-  const auto record = static_cast<std::int16_t>(grid->item(row - 1, PlayerGrid::kRecordColumn)->text().toInt());
-  if (!Support::RenamePlayer(record, name)) {
+  if (!Support::RenamePlayer(static_cast<std::int16_t>(row), name)) {
     ReportFileFailure(QStringLiteral("The name could not be changed."));
     return;
   }
+  rows_[row - 1].PlayerName = name;
   grid->item(row - 1, 0)->setText(name);
   grid->setFocus();
 }
@@ -613,14 +619,13 @@ void frmGetPlayers::cmdDelete_Click() {
   if (!RequireHighlightedPlayer()) return;
   const int top = TopRow();
   const int current = CurrentRow();
-  const QString name = grid->item(current - 1, 0)->text();
+  const QString name = rows_[current - 1].PlayerName;
   const PromptAnswer answer = services().prompter->Message(
       this, {QStringLiteral("Confirm"),
              QStringLiteral("Are you sure you wish to remove ") + name + QStringLiteral(" from the list?"),
              PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No});
   if (answer != PromptAnswer::Yes) return;
-  const auto record = static_cast<std::int16_t>(grid->item(current - 1, PlayerGrid::kRecordColumn)->text().toInt());
-  if (!Support::DeletePlayer(record)) {
+  if (!Support::DeletePlayer(static_cast<std::int16_t>(current))) {
     ReportFileFailure(QStringLiteral("The player could not be removed."));
     return;
   }

@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "roster/PlayerRecord.h"
 #include "roster/PlayerSlots.h"
 #include "shell/modFadeInOut.h"
 
@@ -73,7 +75,8 @@ class frmGetPlayers : public QWidget {
  private:
   void Form_Load();
   void Form_Activate();
-  bool Form_KeyDown(int key);
+  void EnterKey();
+  void DeleteKey();
   void BuildPlayersTab();
   void BuildOptionsTab();
   void LoadOptions();
@@ -94,6 +97,8 @@ class frmGetPlayers : public QWidget {
 
   Fader fader_;
   PlayerSlots slots_;
+  // The players the grid shows, in its order: row r is record r.
+  std::vector<PlayerRecord> rows_;
   bool activated_ = false;
   bool fadeAvailable_ = false;
   bool markedForGame_ = false;

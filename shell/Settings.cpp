@@ -52,5 +52,7 @@ bool NewUserWantsOverview() { return Read("NewUser") != QLatin1String("NoShow");
 QString MakerName() { return MakerValue("Name", "The Varnholt Crew"); }
 QString MakerEMail() { return MakerValue("EMail", "crew@varnholt.example"); }
 QString MakerWeb() { return MakerValue("Web", "www.varnholt.example"); }
+QString MakerAddress() { return MakerValue("Address", "7 Lantern Row\nHarbourtown HT 4021"); }
+QString MakerNotice() { return MakerValue("Notice", "2026 The Varnholt Crew. All rights reserved."); }
 
 }  // namespace Settings

@@ -28,5 +28,8 @@ bool NewUserWantsOverview();
 QString MakerName();
 QString MakerEMail();
 QString MakerWeb();
+// "Address": two lines separated by a line break. "Notice": the legal notice, without its sign.
+QString MakerAddress();
+QString MakerNotice();
 
 }  // namespace Settings

@@ -30,12 +30,6 @@ QString InstanceLockPath() {
   return dir + QStringLiteral("/Varnholt.lock");
 }
 
-QString FirstWindowName() {
-  for (const char* name : {"frmTitlePage", "frmGetPlayers", "frmPlayGame"})
-    if (WindowRegistry::IsRegistered(name)) return QString::fromLatin1(name);
-  return QString();
-}
-
 std::unique_ptr<QLockFile> Main() {
   auto lock = std::make_unique<QLockFile>(InstanceLockPath());
   // Only a lock whose process is gone counts as stale, however long the first copy has run.
@@ -53,10 +47,11 @@ std::unique_ptr<QLockFile> Main() {
   s.OldDataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat");
   AdoptOldDataFile(s.OldDataFile, s.DataFile);
 
-  // The printer is not asked about here: the manual's printing sets its unit to inches when
-  // printing begins, so start-up neither loads the print system nor contacts a print server.
+  // The printer is not asked about here: the manual's printing measures its page in inches
+  // once printing begins, so start-up neither loads the print system nor contacts a print
+  // server.
 
-  WindowRegistry::Show(FirstWindowName());
+  WindowRegistry::Show(QStringLiteral("frmTitlePage"));
   return lock;
 }
 

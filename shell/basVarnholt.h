@@ -65,11 +65,8 @@ void AdoptOldDataFile(const QString& oldName, const QString& newName);
 QString InstanceLockPath();
 
 // Start-up in the order of the rules: refuse a second copy, fix the player file's name,
-// show the first window. Returns the held instance lock, or nullptr
+// show the title page. Returns the held instance lock, or nullptr
 // when the program must end at once.
 std::unique_ptr<QLockFile> Main();
-
-// The name of the window start-up shows: the first of those the program has.
-QString FirstWindowName();
 
 }  // namespace basVarnholt

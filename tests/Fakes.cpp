@@ -21,3 +21,11 @@ std::optional<QString> ScriptedPrompter::Input(QWidget*, const InputRequest& req
   inputs.pop_front();
   return v;
 }
+
+std::optional<QString> ScriptedPrompter::SaveFile(QWidget*, const SaveFileRequest& request) {
+  saveRequests << request;
+  if (savePaths.empty()) return std::nullopt;
+  auto v = savePaths.front();
+  savePaths.pop_front();
+  return v;
+}

@@ -22,9 +22,13 @@ class ScriptedPrompter : public Prompter {
   std::deque<std::optional<QString>> inputs;
   QList<RecordedMessage> messages;
   QList<InputRequest> inputRequests;
+  // Paths a save-file dialog answers with, in order; none scripted cancels it.
+  std::deque<std::optional<QString>> savePaths;
+  QList<SaveFileRequest> saveRequests;
 
   PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
   std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
+  std::optional<QString> SaveFile(QWidget* parent, const SaveFileRequest& request) override;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {
@@ -57,6 +61,15 @@ class ScriptedRandom : public RandomSource {
   std::deque<double> values;
   int draws = 0;
   MersenneRandom fallback;
+  // Scripts the next RandomInt(lo, hi) to give v (lo <= v <= hi).
+  ScriptedRandom& Int(int lo, int hi, int v) {
+    values.push_back((v - lo + 0.5) / (hi - lo + 1));
+    return *this;
+  }
+  ScriptedRandom& Repeat(int times, int lo, int hi, int v) {
+    for (int i = 0; i < times; ++i) Int(lo, hi, v);
+    return *this;
+  }
   double Next() override {
     ++draws;
     if (values.empty()) return fallback.Next();

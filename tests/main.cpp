@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "ChildProcess.h"
 #include "common/QtServices.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -22,12 +23,16 @@ int main(int argc, char** argv) {
   QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+  // Tests never reach the machine's own print server; the one test that prints starts its own.
+  if (qEnvironmentVariableIsEmpty(kTestChildVariable))
+    qputenv("CUPS_SERVER", (home.path() + "/runtime/no-print-server.sock").toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home.path() + "/work");
 
   QApplication app(argc, argv);
   SetUpApplication();
-  const int result = RUN_ALL_TESTS();
+  const QString child = qEnvironmentVariable(kTestChildVariable);
+  const int result = child.isEmpty() ? RUN_ALL_TESTS() : RunTestChild(child);
   QDir::setCurrent(QDir::tempPath());
   return result;
 }

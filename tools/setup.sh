@@ -6,7 +6,7 @@ packages=(
   build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation sox espeak-ng imagemagick pulseaudio
-  libxcb-damage0-dev
+  cups-daemon cups-client cups-core-drivers poppler-utils libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -42,7 +42,7 @@ ButtonLook Look(std::int32_t type) {
   ButtonLook look;
   look.W = 100;
   look.H = 30;
-  look.ButtonType = type;
+  look.props.ButtonType = type;
   look.CaptionRect = {40, 8, 70, 22};
   look.PressedCaptionRect = look.CaptionRect.Moved(1, 1);
   look.HasPictureNormal = true;
@@ -70,7 +70,7 @@ TEST(RecipesTest, SpecialEffectsCopyPictureAndCaptionAsSilhouettes) {
   };
   for (const Case& c : cases) {
     ButtonLook look = Look(kShaded);
-    look.SpecialEffect = c.effect;
+    look.props.SpecialEffect = c.effect;
     RecordingCanvas canvas;
     PaintFace(kStateUp, look, canvas);
     const auto pictures = canvas.Of("picture");
@@ -96,7 +96,7 @@ TEST(RecipesTest, PlainShowsItsCaptionOnlyOverAPictureBehindIt) {
   RecordingCanvas canvas;
   PaintFace(kStateUp, look, canvas);
   EXPECT_TRUE(canvas.Of("text").empty());
-  look.PicturePosition = kPictureBehind;
+  look.props.PicturePosition = kPictureBehind;
   PaintFace(kStateUp, look, canvas);
   EXPECT_EQ(canvas.Of("text").size(), 1u);
   look.HasPictureNormal = false;
@@ -108,7 +108,7 @@ TEST(RecipesTest, PlainShowsItsCaptionOnlyOverAPictureBehindIt) {
 TEST(RecipesTest, DownPictureUsesPictureOverWithoutEffectOneDownRight) {
   ButtonLook look = Look(kShaded);
   look.HasPictureOver = true;
-  look.SpecialEffect = 1;
+  look.props.SpecialEffect = 1;
   RecordingCanvas canvas;
   PaintFace(kStateDown, look, canvas);
   ASSERT_EQ(canvas.Of("over").size(), 1u);
@@ -116,7 +116,7 @@ TEST(RecipesTest, DownPictureUsesPictureOverWithoutEffectOneDownRight) {
   EXPECT_EQ(canvas.Of("over")[0].y, 8);
   EXPECT_TRUE(canvas.Of("picture").empty());
   // Without UseMaskColor no colour is transparent.
-  look.UseMaskColor = false;
+  look.props.UseMaskColor = false;
   canvas.calls.clear();
   PaintFace(kStateDown, look, canvas);
   EXPECT_FALSE(canvas.Of("over")[0].options.transparent.has_value());
@@ -145,7 +145,7 @@ TEST(RecipesTest, RoundedInnerRimWarmWhenHoveredCoolWhenFocusedOrDefault) {
   look.MouseIsOver = false;
   look.IsDefault = true;
   EXPECT_EQ(firstRim(look), 0xE7AE8Cu);
-  look.ShowFocusRect = false;
+  look.props.ShowFocusRect = false;
   EXPECT_EQ(firstRim(look), 0u);  // the bevel of the tint has no inner frame
 }
 

@@ -122,6 +122,41 @@ TEST_F(ButtonLayoutTest, SavingAButtonWritesAll22KeysToItsLayoutGroup) {
   for (const QString& key : SettingKeys()) EXPECT_TRUE(ini.contains(key)) << qPrintable(key);
 }
 
+TEST_F(ButtonLayoutTest, WhatTheSettersChangeIsWhatIsSavedAndLoadedAgain) {
+  ZorButton b;
+  b.SetCaption("&Go");
+  b.SetBackColor(0x102030);
+  b.SetBackOver(0x405060);
+  b.SetButtonType(kRounded);
+  b.SetFontName("Arial");
+  b.SetFontSize(12);
+  b.SetFontBold(true);
+  b.SetPictureNormal(ButtonPicture::Load(":/pictures/button_help.png"));
+  b.SetCheckBoxBehaviour(true);
+  b.SetValue(true);
+  QTemporaryDir dir;
+  QSettings ini(dir.filePath("w.ini"), QSettings::IniFormat);
+  IniSettingsBag bag(ini);
+  b.WriteProperties(bag);
+  ZorButton loaded;
+  loaded.ReadProperties(bag);
+  for (const ZorButton* button : {&b, &loaded}) {
+    const ButtonProperties p = button->Properties();
+    EXPECT_EQ(p.Caption, "&Go");
+    EXPECT_EQ(p.BackColor, 0x102030u);
+    EXPECT_EQ(p.BackOver, 0x405060u);
+    EXPECT_EQ(p.ButtonType, kRounded);
+    EXPECT_EQ(p.Font.family(), "Arial");
+    EXPECT_EQ(p.Font.pointSize(), 12);
+    EXPECT_TRUE(p.Font.bold());
+    EXPECT_EQ(p.PictureNormal, ":/pictures/button_help.png");
+    EXPECT_TRUE(p.CheckBoxBehaviour && p.Value);
+  }
+  EXPECT_FALSE(loaded.PictureNormal().IsNull());
+  EXPECT_TRUE(loaded.FontBold());
+  EXPECT_EQ(loaded.AccessKey(), U'g');
+}
+
 // The program's buttons, as their windows' layouts store them.
 struct Stored {
   const char* window;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,18 @@ TEST(CutPixelsTest, RoundedLosesThreePerCornerShadedTwo) {
   EXPECT_TRUE(CutPixels(kTransparent, 10, 10).empty());
 }
 
-TEST(AccessKeyTest, OneEscapedPairIsSkipped) {
+// The button's rules must not follow the process locale, which may well be "C".
+class EveryLocale : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    previous_ = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, GetParam())) GTEST_SKIP() << "no locale " << GetParam();
+  }
+  void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+  std::string previous_;
+};
+
+TEST_P(EveryLocale, AccessKeyIsTheLetterAfterOneAmpersandInLowerCase) {
   struct Case {
     std::u32string caption;
     char32_t key;
@@ -85,10 +97,21 @@ TEST(AccessKeyTest, OneEscapedPairIsSkipped) {
       {U"Fish && &Chips", U'c'}, {U"Fish && Chips", 0},  {U"&", 0},
       {U"A", 0},                {U"Ends&", 0},          {U"a && b && &c", 0},
       {U"&&&x", U'x'},          {U"No key", 0},         {U"&&", 0},
+      {U"&\u00C9t\u00E9", U'\u00E9'}, {U"&\u00DCber", U'\u00FC'}, {U"&\u03A9mega", U'\u03C9'},
+      {U"&\u00E9t\u00E9", U'\u00E9'}, {U"&7 rounds", U'7'},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AccessKeyFor(c.caption), c.key) << std::string(c.caption.begin(), c.caption.end());
 }
+
+TEST_P(EveryLocale, OnlySpacesLeaveThePictureWithoutACaption) {
+  const std::pair<std::u32string, bool> cases[] = {
+      {U"", true}, {U"   ", true}, {U"\t", false}, {U" \n ", false}, {U"\u00A0", false}, {U" Go ", false}};
+  for (const auto& [caption, blank] : cases)
+    EXPECT_EQ(BlankForPicture(caption), blank) << std::string(caption.begin(), caption.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryLocale, ::testing::Values("C", "C.UTF-8"));
 
 TEST(GradientShiftTest, SingleSpanPerRowHalvesToEven) {
   EXPECT_EQ(GradientShift(25, 25, 7), -7);

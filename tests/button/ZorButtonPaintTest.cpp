@@ -88,6 +88,10 @@ TEST_F(ButtonPaintTest, PictureStandsSixPixelsLeftOfTheCaption) {
   EXPECT_EQ(Pixel(button->PictureX(), button->PictureY()), 0x0000FFu);
   button->SetCaption("   ");
   EXPECT_EQ(button->PictureX(), (120 - 16) / 2);
+  // Only spaces make a caption blank: a tab is a caption, and the picture stands beside it.
+  button->SetCaption("\t");
+  EXPECT_EQ(button->PictureX() + 16, button->CaptionRect().left - 6);
+  EXPECT_NE(button->PictureX(), (120 - 16) / 2);
 }
 
 TEST_F(ButtonPaintTest, DisabledPicturesGreyForRoundedSilhouettesOtherwise) {

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
+#include "button/ZorButton.h"
 #include "common/QtServices.h"
 
 namespace {
@@ -53,6 +56,32 @@ TEST(QtPrompter, TheAskingWindowHasTheKeyboardAgainAfterAnAnswer) {
   });
   EXPECT_EQ(prompter.Input(&window, {"", "Name", ""}), std::optional<QString>("Gunner"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000)) << "after a dialog";
+}
+
+// The Add and Change dialogs ask with an empty title; the title bar must not fill in the
+// program's name. Letters typed there go into the entry, not to the asking window's buttons.
+TEST(QtPrompter, AnEmptyTitleShowsEmptyAndTheEntryTakesEveryLetter) {
+  QWidget window;
+  auto* go = new ZorButton(&window);
+  go->SetCaption("&Go");
+  int presses = 0;
+  QObject::connect(go, &ZorButton::Click, [&] { ++presses; });
+  window.show();
+  QtPrompter prompter;
+  QString shownTitle, windowSystemTitle;
+  AnswerNextDialog([&](QDialog* d) {
+    shownTitle = d->windowTitle();
+    if (d->windowHandle()) windowSystemTitle = d->windowHandle()->title();
+    auto* entry = d->findChild<QLineEdit*>();
+    if (!entry) return d->reject();
+    QTest::keyClicks(entry, "Gog g");
+    d->accept();
+  });
+  EXPECT_EQ(prompter.Input(&window, {"", "Name", ""}), std::optional<QString>("Gog g"));
+  EXPECT_EQ(presses, 0);
+  EXPECT_FALSE(shownTitle.isEmpty());
+  EXPECT_TRUE(shownTitle.trimmed().isEmpty()) << qPrintable(shownTitle);
+  EXPECT_EQ(windowSystemTitle, shownTitle);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "roster/RosterFixture.h"
 #include "roster/frmGetPlayers.h"
 #include "shell/Settings.h"
+#include "shell/frmNewUser.h"
+#include "shell/frmTitlePage.h"
 
 namespace {
 
@@ -124,10 +126,18 @@ class WholeSet : public RosterTest {
     lock_.reset();
   }
 
-  // Start-up as the program does it, which opens the Player List.
+  // Start-up as the program does it: the title page, Continue, the overview a new user gets,
+  // Continue, and the Player List.
   frmGetPlayers* StartProgram() {
     lock_ = basVarnholt::Main();
     EXPECT_NE(lock_, nullptr);
+    auto* title = WindowRegistry::Find<frmTitlePage>("frmTitlePage");
+    EXPECT_TRUE(title && title->isVisible()) << "the title page comes first";
+    if (!title) return nullptr;
+    QTest::mouseClick(title->cmdContinue, Qt::LeftButton);
+    auto* overview = WindowRegistry::Find<frmNewUser>("frmNewUser");
+    EXPECT_TRUE(overview && overview->isVisible()) << "a new user sees the overview";
+    if (overview) QTest::mouseClick(overview->cmdContinue, Qt::LeftButton);
     return WaitForPlayerList();
   }
 

@@ -75,6 +75,18 @@ TEST_F(SkillLevelWindow, EachButtonSetsItsLevelAndClosesTheWindow) {
   }
 }
 
+TEST_F(SkillLevelWindow, TheUnderlinedLetterAloneChoosesItsLevel) {
+  const std::pair<Qt::Key, int> cases[] = {{Qt::Key_P, 6}, {Qt::Key_F, 5}, {Qt::Key_G, 4}};
+  for (const auto& [key, level] : cases) {
+    basVarnholt::session().SkillLevel = 0;
+    frmGetSkillLevel* w = Open();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(basVarnholt::session().SkillLevel, level) << level;
+    EXPECT_TRUE(WaitUntilGone()) << level;
+  }
+}
+
 // Enter and Esc both land on Fair, the default and cancel button; the close box chooses
 // Fair as well, so a set never starts with no level.
 TEST_F(SkillLevelWindow, EnterEscAndTheCloseBoxChooseFair) {

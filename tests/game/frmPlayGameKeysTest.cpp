@@ -25,3 +25,25 @@ TEST_F(GameWindowTest, SliderKeysMoveTheWayTheirArrowsPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a slider, a check box or a button focused, S alone shoots as Alt+S does.
+TEST_F(GameWindowTest, TheLetterSAloneShootsWhateverControlWithoutTextIsFocused) {
+  Open();
+  ASSERT_TRUE(WaitForHuman());
+  game_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game_));
+  const auto t = static_cast<std::size_t>(game_->Turn());
+  for (QWidget* focus : std::initializer_list<QWidget*>{game_->scrollAngle[t], game_->chkSound, game_->cmdQuit}) {
+    ASSERT_TRUE(WaitForHuman());
+    const auto player = static_cast<std::size_t>(game_->Turn());
+    const int before = basVarnholt::session().ShotsFired[player];
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_S);
+    ProcessEvents();
+    EXPECT_EQ(basVarnholt::session().ShotsFired[player], before + 1) << focus->metaObject()->className();
+  }
+}
+
+}  // namespace

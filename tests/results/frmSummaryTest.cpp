@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,15 @@ TEST_F(SummaryWindowTest, FewerThanTwoRecordsAreProcessedWithoutConfirmation) {
   EXPECT_TRUE(Gone(w));
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
   EXPECT_FALSE(QFile::exists("Varnholt.Data"));
+}
+
+TEST_F(SummaryWindowTest, TheLetterKAloneClosesTheSummary) {
+  QPointer<frmSummary> w = Open();
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), Qt::Key_K);
+  EXPECT_TRUE(Gone(w));
 }
 
 // Leaving the set summary any other way must not lose the set.

@@ -37,7 +37,7 @@ class EditingTest : public GetPlayersTest {
   static bool Highlighted(frmGetPlayers* w, int row) {
     const auto ranges = w->grid->selectedRanges();
     return ranges.size() == 1 && ranges[0].topRow() == row - 1 && ranges[0].bottomRow() == row - 1 &&
-           ranges[0].leftColumn() == 0 && ranges[0].rightColumn() == 4;
+           ranges[0].leftColumn() == 0 && ranges[0].rightColumn() == 3;
   }
 };
 

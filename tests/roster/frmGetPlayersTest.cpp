@@ -1,4 +1,7 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QUrlQuery>
@@ -6,6 +9,7 @@
 #include <QSpontaneKeyEvent>
 
 #include "GetPlayersFixture.h"
+#include "manual/frmManual.h"
 
 using basVarnholt::session;
 
@@ -28,26 +32,26 @@ TEST_F(GetPlayersTest, OpensWithItsDesignAndTheGridOfThePlayerFile) {
   EXPECT_EQ(session().ManualTopic, 3);
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 
-  const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking",
-                              "Rec#Holder"};
-  const int widths[] = {0, 80, 60, 60, 33};
-  for (int c = 0; c < 5; ++c) {
+  const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking"};
+  const int widths[] = {0, 80, 60, 60};
+  ASSERT_EQ(w->grid->columnCount(), 4);
+  for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(w->grid->horizontalHeaderItem(c)->text(), headings[c]);
     if (c > 0) {
       EXPECT_EQ(w->grid->columnWidth(c), widths[c]) << c;
     }
   }
   EXPECT_EQ(w->grid->horizontalHeader()->height(), 37);
-  // The record column lies just beyond the right edge; the name column fills the rest.
+  // The name column fills what the others leave; widened a pixel at a time, the last column
+  // ends exactly at the edge.
   const int view = w->grid->viewport()->width();
-  // Widened a pixel at a time, it starts exactly at the edge.
-  EXPECT_EQ(w->grid->columnViewportPosition(4), view);
+  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), view);
   EXPECT_GT(w->grid->columnWidth(0), 160);
 
   ASSERT_EQ(w->grid->rowCount(), 4);
-  const QStringList dora = {"Dora", "0/0", "", "", "4"};
-  const QStringList ace = {"Ace", "12/8", "812", "1", "1"};
-  for (int c = 0; c < 5; ++c) {
+  const QStringList dora = {"Dora", "0/0", "", ""};
+  const QStringList ace = {"Ace", "12/8", "812", "1"};
+  for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(w->grid->item(0, c)->text(), ace[c]);
     EXPECT_EQ(w->grid->item(3, c)->text(), dora[c]);
   }
@@ -260,19 +264,34 @@ TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
   }
 }
 
-TEST_F(GetPlayersTest, HelpKeepsTheManualTopicAndDoesNothingWithoutAManual) {
+TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
-  session().ManualTopic = 1;
-  QTest::keyClick(w->grid, Qt::Key_F1);
-  ProcessEvents();
-  EXPECT_EQ(session().ManualTopic, 3);
-  if (WindowRegistry::IsRegistered("frmManual")) {
-    EXPECT_NE(WindowRegistry::Find("frmManual"), nullptr);
-  } else {
-    EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "F1" : "Help button");
+    session().ManualTopic = 1;
+    if (byKey) {
+      QTest::keyClick(w->grid, Qt::Key_F1);
+      ProcessEvents();
+    } else {
+      Click(w->cmdHelp);
+    }
+    EXPECT_EQ(session().ManualTopic, 3);
+    auto* manual = WindowRegistry::Find<frmManual>("frmManual");
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_TRUE(manual->isModal());
+    EXPECT_TRUE(manual->isWindow());
+    EXPECT_EQ(manual->labelHelpTopic->text(), "Getting the Players' Names");
+    EXPECT_EQ(QApplication::activeModalWidget(), manual);
+    EXPECT_LE((manual->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 2)
+        << "opens over the middle of the list";
+    QTest::keyClick(manual->txtManual, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
+    EXPECT_TRUE(IsOpen());
   }
-  EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 }
 
 TEST_F(GetPlayersTest, WithFadingTheListFadesInAndLeavesOnlyOnceFadedOut) {
@@ -333,7 +352,7 @@ TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
   EXPECT_FALSE(w->cmdAdd->isEnabled());
   EXPECT_TRUE(w->cmdDelete->isEnabled());
   EXPECT_TRUE(w->grid->verticalScrollBar()->isVisible());
-  EXPECT_EQ(w->grid->columnViewportPosition(4), w->grid->viewport()->width());
+  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), w->grid->viewport()->width());
 }
 
 TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {
@@ -361,4 +380,63 @@ TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaits
   delete skill;
   ProcessEvents();
   EXPECT_FALSE(alive);
+}
+
+TEST_F(GetPlayersTest, EnterActsOnTheFocusedControlOnly) {
+  struct Case {
+    const char* fault;
+    std::vector<PlayerRecord> players;
+    const char* focus;  // object name of the focused control
+    int inputsAsked;
+    QString slot1;
+    QStringList messages;
+  };
+  const std::vector<PlayerRecord> two = {Rec("Ace", 12, 8, 812, 1), Rec("Bert", 10, 5, 640, 2)};
+  const Case cases[] = {
+      {"Enter on Add with an empty list opens the Add dialog", {}, "cmdAdd", 1, "", {"Empty Player List"}},
+      {"Enter on Add with players opens the Add dialog and chooses nobody", two, "cmdAdd", 1, "", {}},
+      {"Enter on Change asks for the current player's new name", two, "cmdModify", 1, "", {}},
+      {"Enter on Quit asks to quit and chooses nobody", two, "cmdQuit", 0, "", {"Confirm"}},
+      {"Enter on the grid chooses the current player", two, "grid", 0, "Ace", {}},
+      {"Enter on the check box chooses the current player", two, "chkComputer", 0, "Ace", {}},
+      {"Enter with an empty list does nothing", {}, "chkComputer", 0, "", {"Empty Player List"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    WindowRegistry::CloseAll();
+    ProcessEvents();
+    WritePlayers(c.players);
+    fakes.prompter.answers = {PromptAnswer::Ok, PromptAnswer::No};
+    frmGetPlayers* w = Open();
+    ASSERT_NE(w, nullptr);
+    if (!c.players.empty()) fakes.prompter.answers = {PromptAnswer::No};
+    auto* target = w->findChild<QWidget*>(c.focus);
+    ASSERT_NE(target, nullptr);
+    target->setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(fakes.prompter.inputRequests.size(), c.inputsAsked);
+    EXPECT_EQ(w->labelPlayerName[1]->text(), c.slot1);
+    EXPECT_EQ(MessageTitles(), c.messages);
+    fakes.prompter.inputRequests.clear();
+    fakes.prompter.messages.clear();
+  }
+}
+
+
+// A screen reader reads the grid as the player sees it: the record numbers are not in it.
+TEST_F(GetPlayersTest, TheGridTellsAssistiveTechnologyOnlyWhatItShows) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->tableInterface(), nullptr);
+  EXPECT_EQ(a->tableInterface()->columnCount(), 4);
+  EXPECT_EQ(a->tableInterface()->rowCount(), 4);
+  QStringList texts;
+  for (int i = 0; i < a->childCount(); ++i) texts << a->child(i)->text(QAccessible::Name);
+  EXPECT_FALSE(texts.contains("Rec#Holder"));
+  EXPECT_TRUE(texts.contains("Dora"));
 }

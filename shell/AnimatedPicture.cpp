@@ -1,0 +1,51 @@
+#include "shell/AnimatedPicture.h"
+
+#include <QFile>
+#include <QPainter>
+
+AnimatedPicture::AnimatedPicture(const QString& source, QSize size, QWidget* parent)
+    : QWidget(parent), source_(source) {
+  setFixedSize(size);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString AnimatedPicture::SourceFor(const QString& source, qreal devicePixelRatio) {
+  if (devicePixelRatio < 1.5) return source;
+  const int dot = source.lastIndexOf(QLatin1Char('.'));
+  const QString doubled = dot > 0 ? source.left(dot) + QStringLiteral("@2x") + source.mid(dot) : source;
+  return QFile::exists(doubled) ? doubled : source;
+}
+
+void AnimatedPicture::Load(qreal devicePixelRatio) {
+  const QString wanted = SourceFor(source_, devicePixelRatio);
+  if (movie_ && wanted == loaded_) return;
+  movie_ = std::make_unique<QMovie>(wanted);
+  movie_->setCacheMode(QMovie::CacheAll);
+  loaded_ = wanted;
+  connect(movie_.get(), &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+}
+
+void AnimatedPicture::Start() {
+  Load(devicePixelRatioF());
+  if (movie_->state() != QMovie::Running) movie_->start();
+}
+
+void AnimatedPicture::Stop() {
+  if (movie_) movie_->stop();
+}
+
+void AnimatedPicture::showEvent(QShowEvent*) { Start(); }
+
+void AnimatedPicture::hideEvent(QHideEvent*) { Stop(); }
+
+void AnimatedPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QImage frame = movie_ ? movie_->currentImage() : QImage();
+  if (frame.isNull()) {
+    p.fillRect(rect(), Qt::black);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform, frame.width() != width() * devicePixelRatioF());
+  p.drawImage(rect(), frame);
+  ++framesPainted_;
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+#include "game/FieldSurface.h"
+#include "game/WeatherPainter.h"
+
+namespace {
+
+using game::Meteor;
+using game::MeteorPlayback;
+
+const QColor kYellow(255, 255, 0);
+const QColor kGround(0, 128, 0);
+
+class WeatherPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface.resize(400, 300);
+    surface.SetPixelRatio(1);
+    surface.Clear();
+    for (int x = 1; x <= 1000; ++x) {
+      terrain(x) = 100;
+      surface.VerticalLine(x, 1, 100, kGround, 1);
+    }
+  }
+  bool ShownEqualsPicture() const { return surface.Shown() == surface.Image().convertToFormat(QImage::Format_ARGB32); }
+
+  FieldSurface surface;
+  game::Terrain terrain;
+};
+
+TEST_F(WeatherPainterTest, ColoursAreReadFromTheScreenOverThePicture) {
+  surface.SetPoint(300, 700, QColor(255, 0, 0), FieldSurface::Layer::Image);
+  const game::FieldColourReader read = game::ColoursOf(surface);
+  EXPECT_EQ(read(300, 700), (game::Rgb{255, 0, 0}));
+  EXPECT_EQ(read(300, 50), (game::Rgb{0, 128, 0}));
+  surface.SetPoint(300, 700, QColor(0, 0, 255), FieldSurface::Layer::Screen);
+  EXPECT_EQ(read(300, 700), (game::Rgb{0, 0, 255}));
+}
+
+TEST_F(WeatherPainterTest, AMeteorShowsTheDuePointInYellowAndLeavesTheFieldAsItWas) {
+  ScriptedRandom random(3);
+  random.Int(-500, 1500, 300).Int(900, 999, 950).Int(-1, 0, -1).Int(-1, 0, 0);
+  const Meteor m = game::PlanMeteor(random, terrain, game::ColoursOf(surface));
+  ASSERT_GT(m.points.size(), 300u);
+
+  MeteorPlayback playback(m.points.size(), 50);
+  const std::int64_t frame = 16'666'667;
+  std::int64_t t = 0;
+  bool checkedMidway = false;
+  for (;; t += frame) {
+    const game::MeteorFrame f = playback.Advance(t);
+    game::PaintMeteorFrame(surface, m, f);
+    if (f.finished) break;
+    ASSERT_TRUE(f.yellow.has_value()) << "at 0.3 ms a point every frame moves on";
+    const game::MeteorPoint& due = m.points[*f.yellow];
+    EXPECT_EQ(surface.Point(due.x, due.y), kYellow);
+    if (*f.yellow >= 100) {
+      const game::MeteorPoint& old = m.points[*f.yellow - 90];
+      EXPECT_EQ(surface.Point(old.x, old.y), Qt::black) << "an earlier point is restored";
+      checkedMidway = true;
+    }
+  }
+  EXPECT_TRUE(checkedMidway);
+  EXPECT_TRUE(ShownEqualsPicture()) << "every point drawn back in the colour under it";
+}
+
+TEST_F(WeatherPainterTest, BoltsShowOnTheScreenOnlyUntilTheRefresh) {
+  ScriptedRandom random(5);
+  random.Int(1, 4, 2);
+  const game::Lightning s = game::PlanLightning(random, terrain, false);
+  const QImage picture = surface.Image();
+  for (const game::Bolt& bolt : s.bolts) game::PaintBolt(surface, bolt, 1);
+  for (const game::Bolt& bolt : s.bolts)
+    for (const game::FieldPoint& p : bolt.points) {
+      if (p.x >= 1 && p.x <= 1000) ASSERT_EQ(surface.Point(p.x, p.y), kYellow) << p.x << "," << p.y;
+    }
+  EXPECT_EQ(surface.Image(), picture);
+  surface.Refresh();
+  EXPECT_TRUE(ShownEqualsPicture());
+}
+
+}  // namespace

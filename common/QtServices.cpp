@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "button/ZorButtonAccessible.h"
+#include "common/Version.h"
 
 namespace {
 
@@ -132,6 +134,13 @@ Services ProductionServices::AsServices() { return Services{&prompter, &sound, &
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
   QApplication::setOrganizationName(QStringLiteral("Varnholt"));
+  QApplication::setApplicationVersion(QString::fromLatin1(Version::kString));
+  // Lets the desktop match our windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.varnholt.Varnholt"));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   g_previousHandler = qInstallMessageHandler(FilterMessages);

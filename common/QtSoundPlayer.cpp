@@ -57,10 +57,15 @@ void QtSoundPlayer::Prepare() {
     if (!file.open(QIODevice::ReadOnly)) continue;
     if (auto samples = WaveData::DecodeToUnsigned8Mono(file.readAll(), kSampleRate)) samples_.insert(path, *samples);
   }
-  // Beside the program, never from a search path.
-  QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kAudioModuleName));
-  if (auto create = reinterpret_cast<CreateAudioOutputFunction>(module.resolve(kCreateAudioOutputSymbol)))
-    output_.reset(create(kSampleRate));
+  // Beside the program (a build) or in its library folder (installed), never from a search path.
+  const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  for (const QString& dir : {bin, bin + QStringLiteral(VARNHOLT_MODULE_FROM_BIN "/")}) {
+    QLibrary module(dir + QLatin1String(kAudioModuleName));
+    if (auto create = reinterpret_cast<CreateAudioOutputFunction>(module.resolve(kCreateAudioOutputSymbol))) {
+      output_.reset(create(kSampleRate));
+      break;
+    }
+  }
   if (!output_) ReportNoSoundDevice();
 }
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include "common/Services.h"
+#include "shell/DataFolder.h"
+#include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
 
 namespace basVarnholt {
@@ -14,14 +16,23 @@ namespace {
 
 Session g_session;
 
+void Warn(const QString& text) {
+  services().prompter->Message(nullptr, {QString::fromLatin1(kAppTitle), text, PromptIcon::Exclamation,
+                                         PromptButtons::Ok, std::nullopt});
+}
+
 }  // namespace
 
 Session& session() { return g_session; }
 
 void ResetSession() { g_session = Session{}; }
 
-void AdoptOldDataFile(const QString& oldName, const QString& newName) {
-  if (QFileInfo(oldName).isFile() && !QFileInfo::exists(newName)) QFile::rename(oldName, newName);
+bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* why) {
+  if (!QFileInfo(oldName).isFile() || QFileInfo::exists(newName)) return true;
+  QFile old(oldName);
+  if (old.rename(newName)) return true;
+  if (why) *why = old.errorString();
+  return false;
 }
 
 QString InstanceLockPath() {
@@ -35,6 +46,7 @@ std::unique_ptr<QLockFile> Main() {
   // Only a lock whose process is gone counts as stale, however long the first copy has run.
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) {
+    RunningCopy::AskToRaise();
     services().prompter->Message(
         nullptr, {QStringLiteral("Terminating..."),
                   QString::fromLatin1(kAppTitle) + QStringLiteral(" is already loaded\nand running on your computer!"),
@@ -42,10 +54,23 @@ std::unique_ptr<QLockFile> Main() {
     return nullptr;
   }
 
+  RunningCopy::Listen();
+
   Session& s = session();
-  s.DataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Data");
-  s.OldDataFile = QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat");
-  AdoptOldDataFile(s.OldDataFile, s.DataFile);
+  QString why;
+  if (!DataFolder::Ensure(&why))
+    Warn(QStringLiteral("The folder for the Player List could not be created:\n%1\n\n"
+                        "Players cannot be saved until it can.")
+             .arg(why));
+  s.DataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Data"));
+  s.OldDataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat"));
+  if (!AdoptOldDataFile(s.OldDataFile, s.DataFile, &why)) {
+    // Keep showing the players of the old file rather than an empty list.
+    Warn(QStringLiteral("The Player List of an older version\n%1\ncould not be renamed to\n%2:\n%3\n\n"
+                        "It is used under its old name.")
+             .arg(QDir::toNativeSeparators(s.OldDataFile), QDir::toNativeSeparators(s.DataFile), why));
+    s.DataFile = s.OldDataFile;
+  }
 
   // The printer is not asked about here: the manual's printing measures its page in inches
   // once printing begins, so start-up neither loads the print system nor contacts a print

@@ -58,8 +58,9 @@ Session& session();
 // Back to the state at program start (tests start each case from it).
 void ResetSession();
 
-// Renames an old player file to the current name when only the old one exists.
-void AdoptOldDataFile(const QString& oldName, const QString& newName);
+// Renames an old player file to the current name when only the old one exists. False, with
+// the reason, when that rename was due and failed.
+bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* why = nullptr);
 
 // Path of the per-user lock that keeps a second copy from running.
 QString InstanceLockPath();

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include "shell/DataFolder.h"
+
 void ClearStoredSettings() {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt");
   s.clear();
@@ -16,6 +18,8 @@ void VarnholtTest::SetUp() {
   basVarnholt::ResetSession();
   basVarnholt::session().DataFile = "Varnholt.Data";
   basVarnholt::session().OldDataFile = "Varnholt.Dat";
+  // Start-up puts the player file in the data folder: here the test's own working folder.
+  DataFolder::Use(QDir::currentPath());
   ClearStoredSettings();
   modFadeInOut::OverrideTranslucency(std::nullopt);
   QDir cwd(QDir::currentPath());

@@ -1,5 +1,5 @@
-// One test program: Qt on the offscreen platform, settings and the working directory in a
-// private temporary folder, so no test touches the user's files.
+// One test program: Qt on the offscreen platform, settings, data and the working directory in
+// a private temporary folder, so no test touches the user's files.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,15 @@ int main(int argc, char** argv) {
   QDir(home.path()).mkpath("config");
   QDir(home.path()).mkpath("runtime");
   QDir(home.path()).mkpath("work");
+  QDir(home.path()).mkpath("data");
   QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
   // Tests never reach the machine's own print server; the one test that prints starts its own.
   if (qEnvironmentVariableIsEmpty(kTestChildVariable))
     qputenv("CUPS_SERVER", (home.path() + "/runtime/no-print-server.sock").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+  qunsetenv("VARNHOLT_DATA_DIR");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home.path() + "/work");
 

@@ -3,6 +3,7 @@
 # (espeak-ng). Output: mono 8-bit PCM at 11025 Hz under resources/sounds/, committed so a
 # build never needs this script.
 set -euo pipefail
+bash "$(dirname "$0")/setup.sh" extras
 out="$(cd "$(dirname "$0")/.." && pwd)/resources/sounds"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

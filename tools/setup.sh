@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its asset scripts need.
-# A machine that already has them all installs nothing.
+# Installs the Debian packages that building, running and testing the game need:
+#   tools/setup.sh          what `make`, `make run`, `make test` and `make package` use
+#   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
+# A machine that already has them installs nothing. As a user who is neither root nor has
+# sudo it prints the command to run and stops.
 set -euo pipefail
-packages=(
-  build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation sox espeak-ng imagemagick pulseaudio
-  cups-daemon cups-client cups-core-drivers poppler-utils libxcb-damage0-dev
+core=(
+  build-essential cmake file qt6-base-dev qt6-multimedia-dev libxcb1-dev
+  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
+  cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
 )
+extras=(sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
+case "${1:-}" in
+  "") packages=("${core[@]}") ;;
+  extras) packages=("${extras[@]}") ;;
+  *) echo "usage: $0 [extras]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+install=(apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}")
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "$0: these Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-  -o DPkg::Lock::Timeout=600 "${missing[@]}"
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

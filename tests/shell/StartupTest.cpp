@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QLockFile>
@@ -76,8 +77,8 @@ TEST_F(StartupTest, LockLeftByACrashedCopyDoesNotLockTheUserOut) {
   auto lock = basVarnholt::Main();
   ASSERT_NE(lock, nullptr);
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
-  EXPECT_EQ(basVarnholt::session().DataFile, "Varnholt.Data");
-  EXPECT_EQ(basVarnholt::session().OldDataFile, "Varnholt.Dat");
+  EXPECT_EQ(basVarnholt::session().DataFile, QDir::currentPath() + "/Varnholt.Data");
+  EXPECT_EQ(basVarnholt::session().OldDataFile, QDir::currentPath() + "/Varnholt.Dat");
   EXPECT_EQ(ReadFile("Varnholt.Data"), "old");
   bool shown = false;
   for (QWidget* w : QApplication::topLevelWidgets()) shown |= w->isVisible();

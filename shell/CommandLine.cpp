@@ -1,0 +1,96 @@
+#include "shell/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+
+#include "common/Version.h"
+
+namespace CommandLine {
+namespace {
+
+QString UsageText(const QString& program, const QList<QCommandLineOption>& options) {
+  QString text = QStringLiteral("Usage: %1 [options]\n").arg(program);
+  text += QStringLiteral("A night-time artillery duel for one or two players.\n\nOptions:\n");
+  QStringList left;
+  int width = 0;
+  for (const QCommandLineOption& o : options) {
+    QStringList names;
+    for (const QString& n : o.names()) names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+    QString l = names.join(QStringLiteral(", "));
+    if (!o.valueName().isEmpty()) l += QStringLiteral(" <%1>").arg(o.valueName());
+    left << l;
+    width = std::max(width, int(l.size()));
+  }
+  for (qsizetype i = 0; i < options.size(); ++i)
+    text += QStringLiteral("  %1  %2\n").arg(left[i].leftJustified(width), options[i].description());
+  return text;
+}
+
+}  // namespace
+
+Options Parse(const QStringList& arguments) {
+  const QList<QCommandLineOption> known = {
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")},
+      {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")},
+      {QStringLiteral("data-dir"),
+       QStringLiteral("Keep the player file in DIR (default: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/Varnholt)."),
+       QStringLiteral("DIR")},
+      {QStringLiteral("seed"), QStringLiteral("Seed the random source with N, so a set can be played again exactly."),
+       QStringLiteral("N")},
+  };
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions(known);
+  // The toolkit's own options are left in argv for the application object to take.
+  for (const char* name : {"platform", "display", "style", "stylesheet", "platformtheme", "qwindowgeometry", "geometry"}) {
+    QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    qt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qt);
+  }
+  QCommandLineOption reverse(QStringLiteral("reverse"));
+  reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(reverse);
+
+  const QString program = arguments.isEmpty() ? QStringLiteral("varnholt") : arguments.first().section('/', -1);
+  const QString usage = UsageText(program, known);
+  Options result;
+  auto refuse = [&](const QString& why) {
+    result.action = Action::Refuse;
+    result.text = QStringLiteral("%1: %2\n\n%3").arg(program, why, usage);
+    return result;
+  };
+
+  if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) return refuse(parser.errorText());
+  if (!parser.positionalArguments().isEmpty())
+    return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  if (parser.isSet(QStringLiteral("help"))) {
+    result.action = Action::ShowHelp;
+    result.text = usage;
+    return result;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    result.action = Action::ShowVersion;
+    result.text = QStringLiteral("Varnholt %1\n").arg(QString::fromLatin1(Version::kString));
+    return result;
+  }
+  result.platform = parser.value(QStringLiteral("platform"));
+  result.display = parser.value(QStringLiteral("display"));
+  if (parser.isSet(QStringLiteral("data-dir"))) {
+    result.dataDir = parser.value(QStringLiteral("data-dir"));
+    if (result.dataDir.isEmpty()) return refuse(QStringLiteral("--data-dir needs a folder."));
+  }
+  if (parser.isSet(QStringLiteral("seed"))) {
+    const QString n = parser.value(QStringLiteral("seed"));
+    bool ok = false;
+    const qulonglong seed = n.toULongLong(&ok);
+    // toULongLong accepts a leading '+' and blanks; a seed is written as plain digits.
+    const bool digitsOnly = !n.isEmpty() && std::all_of(n.begin(), n.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !digitsOnly) return refuse(QStringLiteral("--seed needs a whole number from 0 up, not '%1'.").arg(n));
+    result.seed = seed;
+  }
+  return result;
+}
+
+int ExitStatus(Action action) { return action == Action::Refuse ? 2 : 0; }
+
+}  // namespace CommandLine

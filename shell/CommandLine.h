@@ -1,0 +1,29 @@
+#pragma once
+// What the program was asked to do on its command line. Parsing needs no display, so --help,
+// --version and mistakes are answered before any window system is touched.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace CommandLine {
+
+enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+struct Options {
+  Action action = Action::Run;
+  QString dataDir;                    // empty: the usual place
+  std::optional<std::uint64_t> seed;  // empty: a fresh seed from the clock
+  QString text;                       // what to print for every action but Run
+  // Qt's own -platform and -display, which the application object reads from argv itself.
+  QString platform, display;
+};
+
+// `arguments` starts with the program's own name, as argv does.
+Options Parse(const QStringList& arguments);
+
+// Exit status for an action that ends the program at once: 0, or 2 for a usage mistake.
+int ExitStatus(Action action);
+
+}  // namespace CommandLine

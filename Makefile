@@ -33,6 +33,7 @@ test: test-build
 	cd $(TEST_DIR) && ctest --no-tests=error --output-on-failure -j $(JOBS)
 
 bench: release
+	bash tools/setup.sh extras
 	cmake -S . -B $(RELEASE_DIR) -DVARNHOLT_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	bash bench/run.sh $(RELEASE_DIR)

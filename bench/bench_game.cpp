@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,8 +104,87 @@ void FlightPacing() {
     if (nominal > 1e-3) {
       std::printf("  %-6d %8zu %10.3f s %10.3f s %7.3f\n", speed, shot.points.size(), nominal, real, real / nominal);
     } else {
-      std::printf("  %-6d %8zu %9.6f ms %9.3f ms   (%.2f frames of %d ms)\n", speed, shot.points.size(), nominal * 1e3,
-                  real * 1e3, real * 1e3 / Timeline::kFrameMilliseconds, Timeline::kFrameMilliseconds);
+      std::printf("  %-6d %8zu %9.6f ms %9.3f ms   (%.2f shortest wakes of %d ms)\n", speed, shot.points.size(), nominal * 1e3,
+                  real * 1e3, real * 1e3 / Timeline::kShortestWakeMilliseconds, Timeline::kShortestWakeMilliseconds);
+    }
+    CloseGame(game);
+  }
+}
+
+// Percentile of a sorted list.
+double At(const std::vector<double>& sorted, double p) {
+  if (sorted.empty()) return 0;
+  return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * (sorted.size() - 1) + 0.5))];
+}
+
+// The times the field of the game window is painted.
+struct PaintLog : QObject {
+  std::vector<double> at;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) at.push_back(std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count());
+    return false;
+  }
+};
+
+// How evenly the points of a shot appear: the moment each point is set against its due time
+// (a timeline of the shot's steps), and the intervals between the paints of the real field.
+void FlightSpread() {
+  std::printf("Flight pacing spread (speed 300, angle 75):\n");
+  std::printf("  %-6s %9s | %-34s | %-40s\n", "speed", "interval", "point set - due, ms: p5 / p50 / p95 / max",
+              "field paint intervals, ms: p5 / p50 / p95 / max");
+  std::printf("  (paints stop while the shell is above the field's top, and the burst's paints follow the flight's)\n");
+  for (int speed : {1, 50, 99}) {
+    const double delay = Support::DelayNanoseconds(Support::DelayCount(speed));
+    frmPlayGame* game = OpenGame(2, speed);
+    const int t = game->Turn();
+    game->SpeedSlider(t)->setValue(300);
+    game->AngleSlider(t)->setValue(75);
+    const game::Shot shot = game::FireShot(game->Battlefield(), t, 300, 75, 0, game->MenLeft(3 - t));
+
+    // The same steps and waits as the flight, each noting when it ran.
+    Timeline timeline;
+    std::vector<double> ran(shot.points.size());
+    QElapsedTimer clock;
+    for (std::size_t i = 0; i < shot.points.size(); ++i) {
+      timeline.Then([&ran, &clock, i] { ran[i] = static_cast<double>(clock.nsecsElapsed()) / 1e6; });
+      timeline.Wait(delay);
+    }
+    bool done = false;
+    clock.start();
+    timeline.Start([&done] { done = true; });
+    WaitUntil([&done] { return done; });
+    std::vector<double> late;
+    for (std::size_t i = 0; i < ran.size(); ++i) late.push_back(ran[i] - static_cast<double>(i) * delay / 1e6);
+    std::sort(late.begin(), late.end());
+
+    PaintLog paints;
+    game->picGameField->installEventFilter(&paints);
+    const double shotAt = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    game->cmdShoot_Click();
+    WaitUntil([game] { return !game->Animating(); });
+    game->picGameField->removeEventFilter(&paints);
+    std::vector<double> gaps;
+    // Only the flight: its points come first, the burst after them.
+    const std::size_t flightPaints = std::min(paints.at.size(), shot.points.size());
+    for (std::size_t i = 1; i < flightPaints; ++i) gaps.push_back(paints.at[i] - paints.at[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    // How long after the newest point fell due each paint of the flight came.
+    std::vector<double> paintLate;
+    for (std::size_t i = 0; i < flightPaints && delay > 1e5; ++i) {
+      const double since = paints.at[i] - shotAt;
+      const double newest = std::min(std::floor(since / (delay / 1e6)), static_cast<double>(shot.points.size() - 1));
+      paintLate.push_back(since - newest * delay / 1e6);
+    }
+    std::sort(paintLate.begin(), paintLate.end());
+    std::printf("  %-6d %6.2f ms | %6.2f / %6.2f / %6.2f / %6.2f        | ", speed, delay / 1e6, At(late, 0.05),
+                At(late, 0.5), At(late, 0.95), late.back());
+    if (gaps.empty()) {
+      std::printf("%zu paint(s) during the whole shot\n", paints.at.size());
+    } else {
+      std::printf("%6.2f / %6.2f / %6.2f / %6.2f (%zu paints)\n", At(gaps, 0.05), At(gaps, 0.5), At(gaps, 0.95),
+                  gaps.back(), paints.at.size());
+      std::printf("  %-6s %9s   paint after the newest point fell due, ms: p50 %.2f, p95 %.2f, max %.2f\n", "", "",
+                  At(paintLate, 0.5), At(paintLate, 0.95), paintLate.empty() ? 0.0 : paintLate.back());
     }
     CloseGame(game);
   }
@@ -190,6 +270,7 @@ int main(int argc, char** argv) {
   SetServices(production.AsServices());
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   FlightPacing();
+  FlightSpread();
   FieldDrawing();
   IdleCpu(production.AsServices());
   return 0;

@@ -4,6 +4,7 @@
 set -euo pipefail
 bash "$(dirname "$0")/../tools/setup.sh" extras
 build=$(cd "${1:-build/release}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/runtime" "$work/cwd" "$work/data"
@@ -20,3 +21,5 @@ for b in "$build"/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== startup_vs_bare.sh"
+bash "$here/startup_vs_bare.sh" "$build"

@@ -6,7 +6,6 @@
 #include "shell/modFadeInOut.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -16,9 +15,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QUrl>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -59,17 +58,20 @@ bool IsAudioComplaint(const QString& message) {
          message.contains(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context_connect"));
 }
 
+bool g_audioComplaintShown = false;
+
+void ShowNoSoundLine(const QMessageLogContext& context) {
+  if (g_audioComplaintShown) return;
+  g_audioComplaintShown = true;
+  const QString line = QStringLiteral("Varnholt: no sound device found; the game plays silently.");
+  if (g_previousHandler) g_previousHandler(QtInfoMsg, context, line);
+  else std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Without a sound server the sound system complains at start and on every play; one line
   // of our own says it all.
-  static bool audioComplaintShown = false;
-  if (IsAudioComplaint(message)) {
-    if (audioComplaintShown) return;
-    audioComplaintShown = true;
-    if (g_previousHandler)
-      g_previousHandler(QtInfoMsg, context, QStringLiteral("Varnholt: no sound device found; the game plays silently."));
-    return;
-  }
+  if (IsAudioComplaint(message)) return ShowNoSoundLine(context);
   if (g_previousHandler) g_previousHandler(type, context, message);
 }
 
@@ -139,34 +141,6 @@ std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const SaveFileReque
   return path;
 }
 
-QtSoundPlayer::QtSoundPlayer() : owner_(std::make_unique<QObject>()) {}
-
-QtSoundPlayer::~QtSoundPlayer() = default;
-
-QString QtSoundPlayer::ResourceFor(const QString& name) {
-  const QString exact = QStringLiteral(":/sounds/") + name.toUpper() + QStringLiteral(".wav");
-  if (QFile::exists(exact)) return exact;
-  QDirIterator it(QStringLiteral(":/sounds"));
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (it.fileInfo().completeBaseName().compare(name, Qt::CaseInsensitive) == 0) return path;
-  }
-  return QString();
-}
-
-void QtSoundPlayer::PlayWave(const QString& name) {
-  const QString resource = ResourceFor(name);
-  if (resource.isEmpty()) return;
-  if (current_) current_->stop();
-  QSoundEffect*& effect = effects_[resource];
-  if (!effect) {
-    effect = new QSoundEffect(owner_.get());
-    effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-  }
-  current_ = effect;
-  effect->play();
-}
-
 void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> done) {
   // No parent: the opener may outlive every window, and ending the program must not end it.
   auto* process = new QProcess;
@@ -189,7 +163,9 @@ void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> d
 }
 
 ProductionServices::ProductionServices()
-    : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
+  sound.PrepareAfterFirstFrame();
+}
 
 Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
 
@@ -215,3 +191,5 @@ void SetUpApplication() {
   g_previousHandler = qInstallMessageHandler(FilterMessages);
   ZorButtonAccessible::Install();
 }
+
+void ReportNoSoundDevice() { ShowNoSoundLine(QMessageLogContext()); }

@@ -7,34 +7,15 @@
 #include <memory>
 
 #include "common/QtPrinting.h"
+#include "common/QtSoundPlayer.h"
 #include "common/Random.h"
 #include "common/Services.h"
-
-class QSoundEffect;
 
 class QtPrompter : public Prompter {
  public:
   PromptAnswer Message(QWidget* parent, const MessageRequest& request) override;
   std::optional<QString> Input(QWidget* parent, const InputRequest& request) override;
   std::optional<QString> SaveFile(QWidget* parent, const SaveFileRequest& request) override;
-};
-
-// Plays the embedded sounds ":/sounds/NAME.wav", one at a time.
-class QtSoundPlayer : public SoundPlayer {
- public:
-  QtSoundPlayer();
-  ~QtSoundPlayer() override;
-  void PlayWave(const QString& name) override;
-  // The resource a sound name stands for, found whatever the letter case; empty when none.
-  static QString ResourceFor(const QString& name);
-  // The effect started last, and the one kept for a sound (nullptr before its first play).
-  QSoundEffect* Current() const { return current_; }
-  QSoundEffect* EffectFor(const QString& name) const { return effects_.value(ResourceFor(name)); }
-
- private:
-  QHash<QString, QSoundEffect*> effects_;
-  QSoundEffect* current_ = nullptr;
-  std::unique_ptr<QObject> owner_;
 };
 
 // Runs the desktop's opener ("xdg-open") as a child process and reports its exit status, so
@@ -75,3 +56,6 @@ struct ProductionServices {
 // Process-wide set-up shared by the program and its benchmarks: names, font substitutes,
 // and a console kept free of the sound system's repeated complaints.
 void SetUpApplication();
+
+// Says once, on the console, that the game plays silently for want of a sound device.
+void ReportNoSoundDevice();

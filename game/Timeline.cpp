@@ -1,9 +1,20 @@
 #include "game/Timeline.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A step this close to its time runs now rather than after one more wake of a whole
+// millisecond, the timer's grain: it is then at most half a millisecond early or late.
+constexpr double kGrainNanoseconds = 0.5e6;
+
+}  // namespace
+
 Timeline::Timeline(QObject* parent) : QObject(parent) {
-  frame_.setInterval(kFrameMilliseconds);
-  frame_.setTimerType(Qt::PreciseTimer);
-  connect(&frame_, &QTimer::timeout, this, &Timeline::Frame);
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+  connect(&wake_, &QTimer::timeout, this, &Timeline::Wake);
 }
 
 void Timeline::Clear() {
@@ -22,25 +33,32 @@ void Timeline::Start(std::function<void()> finished) {
   next_ = 0;
   running_ = true;
   clock_.start();
-  Frame();
-  if (running_) frame_.start();
+  Wake();
 }
 
 void Timeline::Stop() {
-  frame_.stop();
+  wake_.stop();
   running_ = false;
 }
 
-void Timeline::Frame() {
+void Timeline::Wake() {
   if (!running_) return;
   const double now = static_cast<double>(clock_.nsecsElapsed());
-  while (next_ < steps_.size() && steps_[next_].due <= now) steps_[next_++].run();
+  lastWake_ = now;
+  while (next_ < steps_.size() && steps_[next_].due <= now + kGrainNanoseconds) steps_[next_++].run();
   // The last wait (after the last step) must pass too before the sequence counts as done.
-  if (next_ < steps_.size() || cursor_ > now) return;
+  if (next_ < steps_.size()) return ScheduleAt(steps_[next_].due);
+  if (cursor_ > now + kGrainNanoseconds) return ScheduleAt(cursor_);
   Stop();
   QTimer::singleShot(0, this, [this] {
     auto done = std::move(finished_);
     finished_ = nullptr;
     if (done) done();
   });
+}
+
+void Timeline::ScheduleAt(double due) {
+  const double now = static_cast<double>(clock_.nsecsElapsed());
+  const double at = std::max(due, lastWake_ + kShortestWakeMilliseconds * 1e6);
+  wake_.start(std::max(1, static_cast<int>(std::lround((at - now) / 1e6))));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A sequence of drawing steps with waits between them, played from a monotonic clock: every
-// frame runs all the steps that are due by now, so the pace does not depend on the frame rate
-// and a wait shorter than a frame costs no frame at all.
+// A sequence of drawing steps with waits between them, played from a monotonic clock. A
+// precise timer wakes at the next step's due time and runs every step due by then, so each
+// point appears when it is due whatever the frame rate, and waits shorter than the shortest
+// wake cost no wake of their own.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,16 +21,20 @@ class Timeline : public QObject {
   void Wait(double nanoseconds);
   double Length() const { return cursor_; }
 
-  // Runs the due steps at once, the rest frame by frame; `finished` follows the last step
+  // Runs the due steps at once, the rest each at its time; `finished` follows the last step
   // from the event loop.
   void Start(std::function<void()> finished);
   void Stop();
   bool Running() const { return running_; }
 
+  // Wakes come at most this often; steps closer together than this run in batches.
+  static constexpr int kShortestWakeMilliseconds = 4;
+  // The frame period of animations that are drawn frame by frame rather than step by step.
   static constexpr int kFrameMilliseconds = 16;
 
  private:
-  void Frame();
+  void Wake();
+  void ScheduleAt(double due);
 
   struct Step {
     double due;
@@ -38,8 +43,9 @@ class Timeline : public QObject {
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   double cursor_ = 0;
+  double lastWake_ = 0;
   bool running_ = false;
   QElapsedTimer clock_;
-  QTimer frame_;
+  QTimer wake_;
   std::function<void()> finished_;
 };

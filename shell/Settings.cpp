@@ -31,6 +31,8 @@ QString Read(const QString& key, const QString& fallback) {
 void Write(const QString& key, const QString& value) {
   QSettings s = Store();
   s.beginGroup(kSection);
+  // Storing the value already held would rewrite the whole file for nothing.
+  if (s.contains(key) && s.value(key).toString() == value) return;
   s.setValue(key, value);
 }
 

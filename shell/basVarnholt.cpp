@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "common/Services.h"
@@ -21,12 +20,6 @@ namespace {
 void Warn(const QString& text) {
   services().prompter->Message(nullptr, {QString::fromLatin1(kAppTitle), text, PromptIcon::Exclamation,
                                          PromptButtons::Ok, std::nullopt});
-}
-
-void PreparePrinter() {
-  // Printing positions text in inches on its own; here we only make sure that asking the
-  // print system about its printers works, and any trouble is ignored.
-  (void)QPrinterInfo::defaultPrinter().isNull();
 }
 
 }  // namespace
@@ -85,7 +78,9 @@ std::unique_ptr<QLockFile> Main() {
     s.DataFile = s.OldDataFile;
   }
 
-  PreparePrinter();
+  // The printer is not asked about here: the manual's printing measures its page in inches
+  // once printing begins, so start-up neither loads the print system nor contacts a print
+  // server.
 
   WindowRegistry::Show(QString::fromLatin1(WindowNames::kTitlePage));
   return lock;

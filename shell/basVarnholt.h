@@ -52,7 +52,7 @@ bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* w
 QString InstanceLockPath();
 
 // Start-up in the order of the rules: refuse a second copy, fix the player file's name,
-// prepare the printer, show the title page. Returns the instance lock (not held when it
+// show the title page. Returns the instance lock (not held when it
 // could not be made, which the user has then been told), or nullptr when another copy runs
 // and the program must end at once.
 std::unique_ptr<QLockFile> Main();

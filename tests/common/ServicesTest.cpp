@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSoundEffect>
 #include <QTest>
+#include <QWidget>
 #include <QUrlQuery>
 #include <set>
 
@@ -36,21 +36,30 @@ TEST(SoundResourceTest, EverySoundIsAnEmbeddedMonoWaveFoundWhateverTheCase) {
   EXPECT_TRUE(QtSoundPlayer::ResourceFor("nosuchsound").isEmpty());
 }
 
-TEST(SoundPlayerTest, ANewSoundStopsTheOneStillPlaying) {
+TEST(SoundPlayerTest, WithoutADeviceEveryPlayIsSilentAndTheLastSoundCounts) {
+  // The test program has no sound server (its runtime folder is private).
   QtSoundPlayer player;
+  EXPECT_FALSE(player.Prepared()) << "nothing is decoded or opened before it is needed";
   player.PlayWave("shot");
-  QSoundEffect* shot = player.Current();
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->source(), QUrl("qrc:/sounds/SHOT.wav"));
-  player.PlayWave("explosion");
-  ASSERT_NE(player.Current(), shot);
-  EXPECT_EQ(player.Current()->source(), QUrl("qrc:/sounds/EXPLOSION.wav"));
-  EXPECT_FALSE(shot->isPlaying());
-  player.PlayWave("no such sound");  // silent, and the last one goes on
-  EXPECT_EQ(player.Current(), player.EffectFor("explosion"));
-  // The samples load on a thread of their own: let it finish before the player goes.
-  for (QSoundEffect* effect : {shot, player.Current()})
-    EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 5000));
+  EXPECT_TRUE(player.Prepared());
+  EXPECT_TRUE(player.Silent());
+  EXPECT_EQ(player.Current(), ":/sounds/SHOT.wav");
+  player.PlayWave("Explosion");
+  EXPECT_EQ(player.Current(), ":/sounds/EXPLOSION.wav");
+  player.PlayWave("no such sound");  // silent, and the last one stays the last
+  EXPECT_EQ(player.Current(), ":/sounds/EXPLOSION.wav");
+}
+
+TEST(SoundPlayerTest, PreparesOnlyAfterTheFirstWindowIsDrawn) {
+  QtSoundPlayer player;
+  player.PrepareAfterFirstFrame();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(player.Prepared());
+  QWidget window;
+  window.resize(80, 40);
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.Prepared(); }, 2000));
 }
 
 class LinkTest : public VarnholtTest {};

@@ -39,6 +39,22 @@ TEST(TimelineTest, LaterStepsWaitForTheirTimeAndTheLastWaitCounts) {
   EXPECT_GE(clock.elapsed(), 120);
 }
 
+TEST(TimelineTest, NoStepRunsBeforeItsTimeBeyondTheTimersGrain) {
+  Timeline timeline;
+  QElapsedTimer clock;
+  std::vector<double> ran;
+  for (int i = 0; i < 6; ++i) {
+    timeline.Then([&] { ran.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6); });
+    timeline.Wait(19.6e6);  // one point at the slowest game speed
+  }
+  bool finished = false;
+  clock.start();
+  timeline.Start([&] { finished = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 3000));
+  ASSERT_EQ(ran.size(), 6u);
+  for (std::size_t i = 0; i < ran.size(); ++i) EXPECT_GE(ran[i], 19.6 * static_cast<double>(i) - 0.5) << i;
+}
+
 TEST(TimelineTest, StopLeavesTheRestUndone) {
   Timeline timeline;
   int ran = 0;

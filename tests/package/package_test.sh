@@ -27,6 +27,8 @@ for lib in libqt6widgets6 libqt6multimedia6 libqt6network6 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 
+[ -n "$(find "$tmp/root/usr/lib" -path '*/varnholt/libvarnholt_sound.so' -size +0 2>/dev/null)" ] ||
+  fail "missing the sound module under /usr/lib"
 for f in usr/bin/varnholt "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/varnholt.6.gz \
          usr/share/doc/varnholt/copyright usr/share/doc/varnholt/README.md; do

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QSettings>
 
 #include "TestSupport.h"
 #include "shell/SettingConversions.h"
@@ -83,6 +87,26 @@ TEST_F(SettingsStoreTest, ValuesLiveInSectionDefaultsOfVarnholt) {
   QSettings raw(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt");
   EXPECT_EQ(raw.value("Defaults/NumRounds").toString(), "3");
   EXPECT_EQ(Settings::Read("Missing", "fallback"), "fallback");
+}
+
+TEST_F(SettingsStoreTest, StoringTheValueAlreadyHeldLeavesTheFileAlone) {
+  const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt").fileName();
+  // Every write replaces the file by a new one, so its inode tells whether it was written.
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  Settings::Write("NumRounds", "3");
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t{0});
+  Settings::Write("NumRounds", "3");
+  EXPECT_EQ(inode(), first);
+  Settings::Write("NumRounds", "2");
+  EXPECT_NE(inode(), first);
+  EXPECT_EQ(Settings::Read("NumRounds"), "2");
+  // An empty value is a value too: absent and empty differ.
+  Settings::Write("NewUser", "");
+  EXPECT_TRUE(QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt").contains("Defaults/NewUser"));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QSysInfo>
 #include <QLockFile>
+#include <QTest>
+#include <algorithm>
 
 #include "TestSupport.h"
+#include "common/QtSoundPlayer.h"
 
 namespace {
 
@@ -80,6 +83,30 @@ TEST_F(StartupTest, LockLeftByACrashedCopyDoesNotLockTheUserOut) {
   bool shown = false;
   for (QWidget* w : QApplication::topLevelWidgets()) shown |= w->isVisible();
   EXPECT_TRUE(shown);
+}
+
+TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFirstFrame) {
+  auto loaded = [](std::initializer_list<const char*> names) {
+    QFile maps("/proc/self/maps");
+    const QByteArray all = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return all.contains(n); });
+  };
+  const auto print = {"printsupport/", "libcups"};
+  const auto sound = {"libQt6Multimedia", "libvarnholt_sound"};
+  if (loaded(print) || loaded(sound)) GTEST_SKIP() << "an earlier test of this process printed or played";
+  QtSoundPlayer player;
+  player.PrepareAfterFirstFrame();
+  services().sound = &player;
+  auto lock = basVarnholt::Main();
+  ASSERT_NE(lock, nullptr);
+  EXPECT_FALSE(loaded(print));
+  EXPECT_FALSE(loaded(sound)) << "the sound system came before the first frame";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.Prepared(); }, 3000));
+  EXPECT_TRUE(loaded(sound)) << "the sound module beside the program was not loaded";
+  EXPECT_FALSE(loaded(print));
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  ProcessEvents();
+  services().sound = nullptr;
 }
 
 }  // namespace

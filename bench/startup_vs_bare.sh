@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Start-up of the program against a bare Qt Widgets window of the title page's size
+# (8200 x 3465 twips, 547 x 231 pixels at 96 dpi), interleaved, under a private X server, each
+# run with fresh user folders. Prints, for each, the time until its first window is mapped,
+# until that window is drawn completely (from the X server's damage events), and its resident
+# memory 10 s after start, as medians and ranges over the runs, and the program's ratios.
+#
+#   bench/startup_vs_bare.sh [BUILD_DIR [RUNS [PROGRAM]]]
+#
+# BUILD_DIR holds window_probe and bare_window (a build with -DVARNHOLT_BENCH=ON); PROGRAM
+# defaults to BUILD_DIR/varnholt. BENCH_DISPLAY picks the X display number (default: a free one).
+set -euo pipefail
+build=$(cd "${1:-build/release}" && pwd)
+runs=${2:-9}
+program=${3:-$build/varnholt}
+settle=${BENCH_SETTLE_SECONDS:-10}
+work=$(mktemp -d)
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  Xvfb ":$BENCH_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  display=$BENCH_DISPLAY
+  sleep 1
+else
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=$(cat "$work/display")
+fi
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM PULSE_SERVER
+
+once() {  # once NAME COMMAND... : one run with fresh user folders, appends its figures
+  local name=$1; shift
+  local home="$work/run"
+  rm -rf "$home"; mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/cwd"
+  chmod 700 "$home/runtime"
+  (cd "$home/cwd" && HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+     "$build/window_probe" "$settle" "$@") >>"$work/$name" || echo "run of $name failed" >&2
+}
+
+for i in $(seq "$runs"); do
+  # Alternate which goes first, so neither always finds the caches warmer.
+  if [ $((i % 2)) -eq 1 ]; then
+    once bare "$build/bare_window" 547 231; once program "$program"
+  else
+    once program "$program"; once bare "$build/bare_window" 547 231
+  fi
+done
+
+summary() {  # summary NAME COLUMN : "median (min-max)"
+  sort -n -k"$2","$2" "$work/$1" | awk -v c="$2" '{v[NR]=$c} END {printf "%s %s %s", v[int((NR+1)/2)], v[1], v[NR]}'
+}
+read -r bm bmin bmax <<<"$(summary bare 1)"; read -r pm pmin pmax <<<"$(summary program 1)"
+read -r bd bdmin bdmax <<<"$(summary bare 2)"; read -r pd pdmin pdmax <<<"$(summary program 2)"
+read -r br brmin brmax <<<"$(summary bare 3)"; read -r pr prmin prmax <<<"$(summary program 3)"
+size=$(awk 'NR==1 {print $4 "x" $5}' "$work/program")
+echo "Start-up against a bare Qt Widgets window 547x231 ($(wc -l <"$work/program") interleaved runs; program's first window ${size})"
+awk -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v pm="$pm" -v pmin="$pmin" -v pmax="$pmax" \
+    -v bd="$bd" -v bdmin="$bdmin" -v bdmax="$bdmax" -v pd="$pd" -v pdmin="$pdmin" -v pdmax="$pdmax" \
+    -v br="$br" -v brmin="$brmin" -v brmax="$brmax" -v pr="$pr" -v prmin="$prmin" -v prmax="$prmax" -v s="$settle" 'BEGIN {
+  printf "  %-22s %-26s %-26s %s\n", "", "bare window", "program", "program / bare"
+  printf "  %-22s %6.1f ms (%.1f-%.1f)    %6.1f ms (%.1f-%.1f)    %.2f\n", "mapped", bm, bmin, bmax, pm, pmin, pmax, pm / bm
+  printf "  %-22s %6.1f ms (%.1f-%.1f)    %6.1f ms (%.1f-%.1f)    %.2f\n", "drawn completely", bd, bdmin, bdmax, pd, pdmin, pdmax, pd / bd
+  printf "  %-22s %6.1f MiB (%.1f-%.1f)  %6.1f MiB (%.1f-%.1f)  +%.1f MiB\n", "resident after " s " s", br / 1024, brmin / 1024, brmax / 1024, pr / 1024, prmin / 1024, prmax / 1024, (pr - br) / 1024
+}'

@@ -1,0 +1,78 @@
+#include "common/QtSoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLibrary>
+#include <QTimer>
+#include <QWindow>
+
+#include "common/QtServices.h"
+#include "common/WaveData.h"
+
+QtSoundPlayer::QtSoundPlayer() = default;
+
+QtSoundPlayer::~QtSoundPlayer() {
+  if (waitingForFrame_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+QString QtSoundPlayer::ResourceFor(const QString& name) {
+  const QString exact = QStringLiteral(":/sounds/") + name.toUpper() + QStringLiteral(".wav");
+  if (QFile::exists(exact)) return exact;
+  QDirIterator it(QStringLiteral(":/sounds"));
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (it.fileInfo().completeBaseName().compare(name, Qt::CaseInsensitive) == 0) return path;
+  }
+  return QString();
+}
+
+void QtSoundPlayer::PrepareAfterFirstFrame() {
+  if (prepared_ || waitingForFrame_ || !QCoreApplication::instance()) return;
+  waitingForFrame_ = true;
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool QtSoundPlayer::eventFilter(QObject* watched, QEvent* event) {
+  // A widget window draws and shows its first frame while it handles its first expose;
+  // what is queued behind that comes after the frame is on the screen.
+  if (waitingForFrame_ && event->type() == QEvent::Expose) {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window && window->isExposed()) {
+      waitingForFrame_ = false;
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, &QtSoundPlayer::Prepare);
+    }
+  }
+  return false;
+}
+
+void QtSoundPlayer::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  QDirIterator it(QStringLiteral(":/sounds"));
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    if (auto samples = WaveData::DecodeToUnsigned8Mono(file.readAll(), kSampleRate)) samples_.insert(path, *samples);
+  }
+  // Beside the program (a build) or in its library folder (installed), never from a search path.
+  const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  for (const QString& dir : {bin, bin + QStringLiteral(VARNHOLT_MODULE_FROM_BIN "/")}) {
+    QLibrary module(dir + QLatin1String(kAudioModuleName));
+    if (auto create = reinterpret_cast<CreateAudioOutputFunction>(module.resolve(kCreateAudioOutputSymbol))) {
+      output_.reset(create(kSampleRate));
+      break;
+    }
+  }
+  if (!output_) ReportNoSoundDevice();
+}
+
+void QtSoundPlayer::PlayWave(const QString& name) {
+  const QString resource = ResourceFor(name);
+  if (resource.isEmpty()) return;
+  Prepare();
+  current_ = resource;
+  if (output_) output_->Play(samples_.value(resource));
+}

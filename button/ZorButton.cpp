@@ -431,6 +431,7 @@ void ZorButton::CaptureBackground() {
 
 void ZorButton::SyncLook() {
   look_.props = props_;
+  look_.props.Enabled = props_.Enabled && isEnabled();
   look_.MouseIsOver = mouseIsOver_;
   look_.IsDefault = IsDefault();
   look_.HasPictureNormal = !pictureNormal_.IsNull();
@@ -519,15 +520,12 @@ void ZorButton::hideEvent(QHideEvent*) { canDraw_ = false; }
 
 void ZorButton::changeEvent(QEvent* e) {
   switch (e->type()) {
-    case QEvent::EnabledChange: {
-      // Only a change of the button's own state counts; a disabled host leaves its look alone.
-      const bool own = !testAttribute(Qt::WA_ForceDisabled);
-      if (own != props_.Enabled) {
-        props_.Enabled = own;
-        DrawButton(zor::kStateUp, true);
-      }
+    case QEvent::EnabledChange:
+      // The stored Enabled follows only the button's own state; a disabled host changes the
+      // look alone, so the button comes back as it was when the host is enabled again.
+      props_.Enabled = !testAttribute(Qt::WA_ForceDisabled);
+      DrawButton(zor::kStateUp, true);
       break;
-    }
     case QEvent::PaletteChange:
     case QEvent::ParentChange:
       SetColors();

@@ -1,10 +1,9 @@
 #pragma once
-// What the program says about itself beside its version number.
+// What the program says about itself beside its version number. The legal notice is one of the
+// maker's values (shell/Settings), so the title page and the about box always agree on it.
 
 namespace Version {
 
-inline constexpr const char* kDescription = "A night-time artillery duel for one or two players.";
-// The legal notice, without its sign.
-inline constexpr const char* kLegalNotice = "2026 Zor Software. All rights reserved.";
+inline constexpr const char* kDescription = "Artillery Combat Game";
 
 }  // namespace Version

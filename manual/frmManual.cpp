@@ -22,6 +22,7 @@
 #include "common/Version.h"
 #include "common/VersionInfo.h"
 #include "game/GameLayout.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -67,7 +68,7 @@ QString BuildAboutText() {
   const QString title = QString::fromLatin1(basVarnholt::kAppTitle);
   return title + QStringLiteral("\nVersion w%1.%2.%3\n\n").arg(Version::kMajor).arg(Version::kMinor).arg(Version::kPatch) +
          QString::fromUtf8(Version::kDescription) + QStringLiteral("\n") + QString(QChar(0x00A9)) + QLatin1Char(' ') +
-         QString::fromUtf8(Version::kLegalNotice) + QStringLiteral("\n\n");
+         Settings::MakerNotice() + QStringLiteral("\n\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/Standard.h"
 #include "common/Twips.h"
 #include "common/Version.h"
+#include "common/VersionInfo.h"
 #include "shell/AnimatedPicture.h"
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
@@ -153,7 +154,7 @@ void frmTitlePage::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   labelAppTitle->setText(QString::fromLatin1(basVarnholt::kAppTitle));
-  labelAppDescription->setText(QStringLiteral("Artillery Combat Game"));
+  labelAppDescription->setText(QString::fromUtf8(Version::kDescription));
   labelVersion->setText(TitleTexts::VersionCaption(Version::kMajor, Version::kMinor, Version::kPatch));
   labelCopyright->setText(TitleTexts::CopyrightCaption(Settings::MakerNotice()));
   const QString maker = Settings::MakerName();

@@ -113,6 +113,39 @@ TEST_F(ButtonPaintTest, DisabledPicturesGreyForRoundedSilhouettesOtherwise) {
   EXPECT_EQ(Pixel(sx + 16, sy + 16), p.HighlightColor);
 }
 
+// A window disabled around its buttons (a lightning strike) must show them disabled, and
+// give them back their own state, enabled or not, when it is enabled again.
+TEST_F(ButtonPaintTest, DisabledHostPaintsTheDisabledLookAndRestoresTheOwnState) {
+  for (std::int32_t type : std::vector<std::int32_t>{kRounded, kShaded, kTransparent}) {
+    MakeButton(80, 30, type);
+    button->SetCaption("Shoot");
+    const QImage normal = button->Face();
+    button->SetEnabled(false);
+    const QImage disabled = button->Face();
+    button->SetEnabled(true);
+    ASSERT_NE(normal, disabled) << "type " << type;
+
+    host->setEnabled(false);
+    EXPECT_EQ(button->Face(), disabled) << "type " << type;
+    EXPECT_TRUE(button->Enabled());
+    host->setEnabled(true);
+    EXPECT_EQ(button->Face(), normal) << "type " << type;
+
+    // A button switched off by its own window stays off through the host's round trip,
+    // and one switched on while the host is off waits for the host.
+    button->SetEnabled(false);
+    host->setEnabled(false);
+    host->setEnabled(true);
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(button->Face(), disabled) << "type " << type;
+    host->setEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(button->Face(), disabled) << "type " << type;
+    host->setEnabled(true);
+    EXPECT_EQ(button->Face(), normal) << "type " << type;
+  }
+}
+
 TEST_F(ButtonPaintTest, MaskColourOfAPictureShowsTheFaceUnlessSwitchedOff) {
   MakeButton(80, 40, 2);
   QImage picture = SolidPicture(16, QColor(0xC0, 0xC0, 0xC0));

@@ -5,7 +5,6 @@
 #include "ManualFixture.h"
 #include "common/StringTable.h"
 #include "common/Version.h"
-#include "common/VersionInfo.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -106,8 +105,8 @@ TEST_F(ManualTest, NonTopicItemsAndTheShownTopicChangeNothing) {
                             .arg(Version::kMajor)
                             .arg(Version::kMinor)
                             .arg(Version::kPatch)
-                            .arg(Version::kDescription)
-                            .arg(Version::kLegalNotice));
+                            .arg("Artillery Combat Game")
+                            .arg(Settings::MakerNotice()));
   EXPECT_EQ(w->AboutText, about.text);
   EXPECT_EQ(fakes.prompter.messages[0].parent, w);
 

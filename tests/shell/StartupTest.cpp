@@ -110,9 +110,10 @@ TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFir
 }
 
 TEST_F(StartupTest, TitlePageReadsItsPicturesWithoutTheImagePluginsItDoesNotUse) {
-  // Only a process's first test sees a start-up untouched by other tests' pictures.
+  // Only a process's first test sees a start-up untouched by other tests' pictures (the
+  // running test counts as successful so far).
   const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
-  if (run.successful_test_count() + run.failed_test_count() + run.skipped_test_count() > 0)
+  if (run.successful_test_count() + run.failed_test_count() + run.skipped_test_count() > 1)
     GTEST_SKIP() << "not the first test of this process";
   auto lock = basVarnholt::Main();
   ASSERT_NE(lock, nullptr);

@@ -1,10 +1,12 @@
 // Soak: whole sets against the computer at game speed 99 through the real windows on the
 // offscreen platform, as a player plays them: a name and the computer box in the Player
-// List, Good in the skill window, every human shot aimed with the sliders and fired with
+// List (after Continue on the title page), Good in the skill window, every human shot aimed with the sliders and fired with
 // Shoot, every summary confirmed with O&kay. Prints resident memory after the first and the
 // last set and the time per set.
 //
 //   bench_soak [sets=100] [second-ms=10]
+// VARNHOLT_SOAK_PLATFORM picks the Qt platform (default offscreen; bench/startup_vs_bare.sh
+// plays one set on its X server to set the memory at the end of a set beside a bare window's).
 // The second argument is the length of the game's one-second pauses (between turns and
 // rounds): shortened by default so a hundred sets fit in minutes (about 70 s a set at the
 // real 1000 ms); the sets are otherwise played in full.
@@ -31,6 +33,7 @@
 #include "game/frmPlayGame.h"
 #include "roster/PlayerFile.h"
 #include "roster/frmGetPlayers.h"
+#include "shell/DataFolder.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
@@ -49,7 +52,20 @@ class HurriedPrompter : public Prompter {
                                                                                       : PromptAnswer::Ok;
   }
   std::optional<QString> Input(QWidget*, const InputRequest&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(QWidget*, const SaveFileRequest&) override { return std::nullopt; }
 };
+
+// The system clock with the game's one-second waits shortened.
+class ShortSecondClock : public SystemClock {
+ public:
+  int second = 10;
+  int SecondMilliseconds() const override { return second; }
+};
+
+template <typename T>
+T* Control(const QWidget* window, const char* name) {
+  return window->findChild<T*>(QLatin1String(name));
+}
 
 class Silence : public SoundPlayer {
  public:
@@ -93,7 +109,7 @@ bool PlaySet(int& rounds) {
     bool human = false;
     if (!WaitFor([&] {
           if (!alive || OpenSummary() || Shown<frmGetPlayers>("frmGetPlayers")) return true;
-          human = alive->cmdShoot->isEnabled() && !alive->Animating() && alive->Turn() == 1;
+          human = Control<ZorButton>(alive, "cmdShoot")->isEnabled() && !alive->Animating() && alive->Turn() == 1;
           return human;
         }))
       return false;
@@ -107,9 +123,9 @@ bool PlaySet(int& rounds) {
     if (!alive) break;
     if (!human) break;
     // Off the far edge: the turn passes and the computer, aiming, soon hits.
-    alive->SpeedSlider(1)->setValue(999);
-    alive->AngleSlider(1)->setValue(85);
-    QTest::mouseClick(alive->cmdShoot, Qt::LeftButton);
+    Control<QScrollBar>(alive, "scrollSpeed1")->setValue(999);
+    Control<QScrollBar>(alive, "scrollAngle1")->setValue(85);
+    QTest::mouseClick(Control<ZorButton>(alive, "cmdShoot"), Qt::LeftButton);
   }
   return WaitFor([] { return Shown<frmGetPlayers>("frmGetPlayers") && !WindowRegistry::Find("frmPlayGame"); });
 }
@@ -119,7 +135,8 @@ bool PlaySet(int& rounds) {
 int main(int argc, char** argv) {
   const int sets = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
   const int second = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray platform = qgetenv("VARNHOLT_SOAK_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   QTemporaryDir home;
   QDir(home.path()).mkpath("config");
   QDir(home.path()).mkpath("runtime");
@@ -134,18 +151,27 @@ int main(int argc, char** argv) {
   ProductionServices production;
   HurriedPrompter prompter;
   Silence silence;
+  ShortSecondClock clock;
+  clock.second = second;
   Services services = production.AsServices();
+  services.clock = &clock;
   services.prompter = &prompter;
   services.sound = &silence;
   SetServices(services);
-  frmPlayGame::SetSecondForTests(second);
   Settings::Write(QStringLiteral("GameSpeed"), QStringLiteral("99"));
   Settings::Write(QStringLiteral("NumRounds"), QStringLiteral("2"));
-  basVarnholt::session().DataFile = QStringLiteral("Varnholt.Data");
+  Settings::Write(QStringLiteral("NewUser"), QStringLiteral("NoShow"));
+  DataFolder::Use(home.path() + "/work");
+  basVarnholt::session().DataFile = DataFolder::PathOf(QStringLiteral("Varnholt.Data"));
   if (!Support::AddPlayer(QStringLiteral("Gunner")) || !Support::AddPlayer(QStringLiteral("Computer"))) return 1;
 
+  WindowRegistry::RegisterWindows();
   const auto lock = basVarnholt::Main();
   if (!lock) return 1;
+  // The title page comes first; Continue leads on to the Player List.
+  QWidget* title = nullptr;
+  if (!WaitFor([&] { return (title = Shown<QWidget>("frmTitlePage")) != nullptr; })) return 2;
+  QTest::mouseClick(Control<ZorButton>(title, "cmdContinue"), Qt::LeftButton);
   std::vector<double> perSet;
   long afterFirst = 0;
   int rounds = 0;
@@ -153,7 +179,10 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     if (!PlaySet(rounds)) {
-      std::fprintf(stderr, "set %d did not finish\n", set);
+      std::fprintf(stderr, "set %d did not finish; open:", set);
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) std::fprintf(stderr, " %s", qPrintable(w->objectName()));
+      std::fprintf(stderr, "\n");
       return 2;
     }
     perSet.push_back(t.elapsed() / 1000.0);
@@ -176,6 +205,9 @@ int main(int argc, char** argv) {
               total / sets, sorted[sorted.size() / 2], sorted.front(), sorted.back(), perSet.front(), perSet.back());
   std::printf("resident memory: %.1f MiB after set 1, %.1f MiB after set %d (%+.1f MiB)\n", afterFirst / 1024.0,
               afterLast / 1024.0, sets, (afterLast - afterFirst) / 1024.0);
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  const bool soundLoaded = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libvarnholt_sound");
+  std::printf("sound module %s at the end (plays go to a silent player)\n", soundLoaded ? "loaded" : "not loaded");
   std::printf("player file: %zu records; Gunner played %d sets; %d messages answered\n", records.size(),
               records.empty() ? 0 : std::max(records[0].SetsPlayed, records.back().SetsPlayed), prompter.messages);
   WindowRegistry::CloseAll();

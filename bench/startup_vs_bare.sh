@@ -3,7 +3,9 @@
 # (8200 x 3465 twips, 547 x 231 pixels at 96 dpi), interleaved, under a private X server, each
 # run with fresh user folders. Prints, for each, the time until its first window is mapped,
 # until that window is drawn completely (from the X server's damage events), and its resident
-# memory 10 s after start, as medians and ranges over the runs, and the program's ratios.
+# memory 10 s after start, as medians and ranges over the runs, and the program's ratios;
+# then the resident memory at the end of one whole set played through the real windows on the
+# same server (bench_soak, when built), beside the bare window's.
 #
 #   bench/startup_vs_bare.sh [BUILD_DIR [RUNS [PROGRAM]]]
 #
@@ -68,3 +70,20 @@ awk -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v pm="$pm" -v pmin="$pmin" -v p
   printf "  %-22s %6.1f ms (%.1f-%.1f)    %6.1f ms (%.1f-%.1f)    %.2f\n", "drawn completely", bd, bdmin, bdmax, pd, pdmin, pdmax, pd / bd
   printf "  %-22s %6.1f MiB (%.1f-%.1f)  %6.1f MiB (%.1f-%.1f)  +%.1f MiB\n", "resident after " s " s", br / 1024, brmin / 1024, brmax / 1024, pr / 1024, prmin / 1024, prmax / 1024, (pr - br) / 1024
 }'
+
+# Memory at the end of a whole set: one set per run, interleaved with the start-up runs' bare
+# figure above as the yardstick.
+if [ -x "$build/bench_soak" ]; then
+  for i in $(seq "$runs"); do
+    home="$work/run"; rm -rf "$home"; mkdir -p "$home/cache" "$home/data"
+    HOME="$home" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" VARNHOLT_SOAK_PLATFORM=xcb \
+      "$build/bench_soak" 1 >"$work/soak.out" 2>/dev/null || { echo "soak run failed" >&2; continue; }
+    awk '/^resident memory:/ {print $3 * 1024}' "$work/soak.out" >>"$work/soak"
+  done
+  if [ -s "$work/soak" ]; then
+    read -r sm smin smax <<<"$(summary soak 1)"
+    awk -v sm="$sm" -v smin="$smin" -v smax="$smax" -v br="$br" -v n="$(wc -l <"$work/soak")" 'BEGIN {
+  printf "  %-22s %6.1f MiB               %6.1f MiB (%.1f-%.1f)  +%.1f MiB (%d sets)\n", "resident, end of a set", br / 1024, sm / 1024, smin / 1024, smax / 1024, (sm - br) / 1024, n
+}'
+  fi
+fi

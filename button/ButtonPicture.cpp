@@ -2,18 +2,20 @@
 
 #include <QFileInfo>
 
+#include "common/Pictures.h"
+
 ButtonPicture::ButtonPicture(const QImage& image, const QImage& doubled) : image_(image), doubled_(doubled) {}
 
 ButtonPicture ButtonPicture::Load(const QString& source) {
   ButtonPicture p;
   if (source.isEmpty()) return p;
-  p.image_ = QImage(source);
+  p.image_ = ReadPicture(source);
   if (p.image_.isNull()) return p;
   p.image_.setDevicePixelRatio(1);
   p.source_ = source;
   const int dot = source.lastIndexOf('.');
   if (dot > 0) {
-    QImage doubled(source.left(dot) + QStringLiteral("@2x") + source.mid(dot));
+    QImage doubled = ReadPicture(source.left(dot) + QStringLiteral("@2x") + source.mid(dot));
     // The reader marks "@2x" files as of density 2; the button keeps pixel sizes itself.
     doubled.setDevicePixelRatio(1);
     if (doubled.width() == 2 * p.image_.width() && doubled.height() == 2 * p.image_.height()) p.doubled_ = doubled;

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include <utility>
 
 #include "button/ZorButtonAccessible.h"
+#include "common/Pictures.h"
 #include "common/Version.h"
 
 namespace {
@@ -182,9 +184,11 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(QString::fromLatin1(Version::kString));
   // Lets the desktop match our windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.varnholt.Varnholt"));
+  // The window system takes every size once the first window shows: reading them now costs
+  // nothing it would not anyway.
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1.png").arg(size))));
   QApplication::setWindowIcon(icon);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -109,4 +109,23 @@ TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFir
   services().sound = nullptr;
 }
 
+TEST_F(StartupTest, TitlePageReadsItsPicturesWithoutTheImagePluginsItDoesNotUse) {
+  // Only a process's first test sees a start-up untouched by other tests' pictures (the
+  // running test counts as successful so far).
+  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+  if (run.successful_test_count() + run.failed_test_count() + run.skipped_test_count() > 1)
+    GTEST_SKIP() << "not the first test of this process";
+  auto lock = basVarnholt::Main();
+  ASSERT_NE(lock, nullptr);
+  ProcessEvents();
+  QFile maps("/proc/self/maps");
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray all = maps.readAll();
+  EXPECT_TRUE(all.contains("imageformats/libqgif")) << "the title page's animations need it";
+  for (const char* unused : {"imageformats/libqjpeg", "imageformats/libqico", "imageformats/libqsvg", "imageformats/libqwebp"})
+    EXPECT_FALSE(all.contains(unused)) << unused;
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  ProcessEvents();
+}
+
 }  // namespace

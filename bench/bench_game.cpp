@@ -137,9 +137,9 @@ void FlightSpread() {
     const double delay = Support::DelayNanoseconds(Support::DelayCount(speed));
     frmPlayGame* game = OpenGame(2, speed);
     const int t = game->Turn();
-    game->SpeedSlider(t)->setValue(300);
-    game->AngleSlider(t)->setValue(75);
-    const game::Shot shot = game::FireShot(game->Battlefield(), t, 300, 75, 0, game->MenLeft(3 - t));
+    game->findChild<QScrollBar*>(QStringLiteral("scrollSpeed%1").arg(t))->setValue(300);
+    game->findChild<QScrollBar*>(QStringLiteral("scrollAngle%1").arg(t))->setValue(75);
+    const game::Shot shot = game::FireShot(game->Play().Field(), t, 300, 75, 0, game->MenLeft(3 - t));
 
     // The same steps and waits as the flight, each noting when it ran.
     Timeline timeline;
@@ -158,11 +158,12 @@ void FlightSpread() {
     std::sort(late.begin(), late.end());
 
     PaintLog paints;
-    game->picGameField->installEventFilter(&paints);
+    QWidget* field = game->findChild<FieldSurface*>("picGameField");
+    field->installEventFilter(&paints);
     const double shotAt = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     game->cmdShoot_Click();
     WaitUntil([game] { return !game->Animating(); });
-    game->picGameField->removeEventFilter(&paints);
+    field->removeEventFilter(&paints);
     std::vector<double> gaps;
     // Only the flight: its points come first, the burst after them.
     const std::size_t flightPaints = std::min(paints.at.size(), shot.points.size());

@@ -13,9 +13,8 @@ ButtonPicture ButtonPicture::Load(const QString& source) {
   if (p.image_.isNull()) return p;
   p.image_.setDevicePixelRatio(1);
   p.source_ = source;
-  const int dot = source.lastIndexOf('.');
-  if (dot > 0) {
-    QImage doubled = ReadPicture(source.left(dot) + QStringLiteral("@2x") + source.mid(dot));
+  if (DoubledPath(source) != source) {
+    QImage doubled = ReadPicture(DoubledPath(source));
     // The reader marks "@2x" files as of density 2; the button keeps pixel sizes itself.
     doubled.setDevicePixelRatio(1);
     if (doubled.width() == 2 * p.image_.width() && doubled.height() == 2 * p.image_.height()) p.doubled_ = doubled;
@@ -24,5 +23,5 @@ ButtonPicture ButtonPicture::Load(const QString& source) {
 }
 
 const QImage& ButtonPicture::ImageFor(double scale) const {
-  return scale > 1.5 && !doubled_.isNull() ? doubled_ : image_;
+  return UsesDoubled(scale) && !doubled_.isNull() ? doubled_ : image_;
 }

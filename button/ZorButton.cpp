@@ -15,6 +15,7 @@
 #include "button/IniSettingsBag.h"
 #include "button/KeyCodes.h"
 #include "button/SystemColours.h"
+#include "common/Pictures.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void ZorButton::ApplyPointer() {
       unsetCursor();
       return;
     }
-    const bool dense = Scale() > 1.5;
+    const bool dense = UsesDoubled(Scale());
     QPixmap pixmap = QPixmap::fromImage(mouseIcon_.ImageFor(dense ? 2.0 : 1.0));
     if (pixmap.isNull()) return;
     pixmap.setDevicePixelRatio(static_cast<qreal>(pixmap.width()) / mouseIcon_.Image().width());

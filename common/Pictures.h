@@ -7,6 +7,15 @@
 #include <QImage>
 #include <QImageReader>
 
+// From this density on (device pixels per pixel) a picture's "@2x" copy is drawn instead.
+inline bool UsesDoubled(double devicePixelRatio) { return devicePixelRatio >= 1.5; }
+
+// "dir/name@2x.png" for "dir/name.png".
+inline QString DoubledPath(const QString& source) {
+  const qsizetype dot = source.lastIndexOf(QLatin1Char('.'));
+  return dot > 0 ? source.left(dot) + QStringLiteral("@2x") + source.mid(dot) : source;
+}
+
 inline QImage ReadPicture(const QString& path) {
   const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
   if (suffix != "png" && suffix != "bmp" && suffix != "ppm" && suffix != "xpm") return QImage(path);

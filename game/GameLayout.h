@@ -29,8 +29,4 @@ struct GameLayout {
 // screenWidth and screenHeight (twips) matter only for the Large layout.
 GameLayout LayoutFor(LayoutSize size, int screenWidth, int screenHeight);
 
-// What the window frame and title bar take from the window's size, in twips.
-inline constexpr int kFrameAllowanceWidth = 120;
-inline constexpr int kFrameAllowanceHeight = 405;
-
 }  // namespace game

@@ -126,8 +126,8 @@ void PlayGameControls::Build(QWidget* window) {
 }
 
 void PlayGameControls::Apply(const game::GameLayout& g, QWidget* window) {
-  window->setFixedSize(ToPixels({0, 0, g.windowWidth - game::kFrameAllowanceWidth,
-                         g.windowHeight - game::kFrameAllowanceHeight})
+  window->setFixedSize(ToPixels({0, 0, g.windowWidth - kFrameAllowanceWidthTwips,
+                         g.windowHeight - kFrameAllowanceHeightTwips})
                    .size());
   picGameField->setGeometry(ToPixels(g.picGameField));
   for (int i = 1; i <= 2; ++i) {

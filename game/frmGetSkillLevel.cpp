@@ -9,7 +9,6 @@
 
 #include "common/Twips.h"
 #include "button/ZorButton.h"
-#include "game/GameLayout.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
@@ -89,8 +88,7 @@ void frmGetSkillLevel::Form_Load() {
   const QWidget* playerList = WindowRegistry::Find(QString::fromLatin1(WindowNames::kGetPlayers));
   const QScreen* screen = playerList && playerList->screen() ? playerList->screen() : QGuiApplication::primaryScreen();
   const double scale = PixelsPerTwip(screen);
-  setFixedSize(ToPixels(kWidthTwips - game::kFrameAllowanceWidth, scale),
-               ToPixels(kHeightTwips - game::kFrameAllowanceHeight, scale));
+  setFixedSize(ClientSizeFor(kWidthTwips, kHeightTwips, scale));
   for (const SkillButton& b : kButtons) {
     cmdSkillLevel(b.index)
         ->setGeometry(ToPixels(b.leftTwips, scale), ToPixels(kButtonTopTwips, scale),

@@ -21,7 +21,6 @@
 #include "common/Twips.h"
 #include "common/Version.h"
 #include "common/VersionInfo.h"
-#include "game/GameLayout.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
@@ -166,8 +165,7 @@ void frmManual::BuildMenu() {
 void frmManual::Form_Load() {
   session().FadeEnabled = modFadeInOut::SetupFade(this, 0, false);
   const double scale = PixelsPerTwip(screen());
-  setFixedSize(TwipsToPixels(kWidthTwips - game::kFrameAllowanceWidth, scale),
-               TwipsToPixels(kHeightTwips - game::kFrameAllowanceHeight, scale));
+  setFixedSize(ClientSizeFor(kWidthTwips, kHeightTwips, scale));
   setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" - Help Window"));
 }
 

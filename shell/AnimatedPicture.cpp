@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include "common/Pictures.h"
+
 AnimatedPicture::AnimatedPicture(const QString& source, QSize size, QWidget* parent)
     : QWidget(parent), source_(source) {
   setFixedSize(size);
@@ -10,9 +12,8 @@ AnimatedPicture::AnimatedPicture(const QString& source, QSize size, QWidget* par
 }
 
 QString AnimatedPicture::SourceFor(const QString& source, qreal devicePixelRatio) {
-  if (devicePixelRatio < 1.5) return source;
-  const int dot = source.lastIndexOf(QLatin1Char('.'));
-  const QString doubled = dot > 0 ? source.left(dot) + QStringLiteral("@2x") + source.mid(dot) : source;
+  if (!UsesDoubled(devicePixelRatio)) return source;
+  const QString doubled = DoubledPath(source);
   return QFile::exists(doubled) ? doubled : source;
 }
 

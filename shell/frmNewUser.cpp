@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "button/ZorButton.h"
+#include "common/Pictures.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
 #include "common/Twips.h"
@@ -59,8 +60,9 @@ frmNewUser::frmNewUser() {
 int frmNewUser::Px(int pixelsAt96Dpi) const { return TwipsToPixels(pixelsAt96Dpi * 15, PixelsPerTwip(screen())); }
 
 QPixmap frmNewUser::TileFor(qreal devicePixelRatio) {
-  const bool doubled = devicePixelRatio >= 1.5;
-  QPixmap tile(doubled ? QStringLiteral(":/pictures/tile_overview@2x.png") : QStringLiteral(":/pictures/tile_overview.png"));
+  const bool doubled = UsesDoubled(devicePixelRatio);
+  const QString plain = QStringLiteral(":/pictures/tile_overview.png");
+  QPixmap tile(doubled ? DoubledPath(plain) : plain);
   tile.setDevicePixelRatio(doubled ? 2.0 : 1.0);
   return tile;
 }
@@ -110,7 +112,7 @@ void frmNewUser::Form_Activate() {
 
 void frmNewUser::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if ((picture_.devicePixelRatio() >= 1.5) != (devicePixelRatioF() >= 1.5)) picture_ = TileFor(devicePixelRatioF());
+  if (UsesDoubled(picture_.devicePixelRatio()) != UsesDoubled(devicePixelRatioF())) picture_ = TileFor(devicePixelRatioF());
   Standard::TileBackground(p, picture_, width(), height());
 }
 

@@ -3,6 +3,7 @@
 
 #include "ButtonTestSupport.h"
 #include "button/ButtonPalette.h"
+#include "button/ButtonPicture.h"
 #include "button/SystemColours.h"
 
 using namespace zor;
@@ -202,6 +203,15 @@ TEST_F(ButtonPaintTest, PaintsCrispAtTwiceThePixelDensity) {
     EXPECT_EQ(f.pixel(61, 2 * y + 1), c) << y;
   }
   EXPECT_EQ(FromQColor(f.pixelColor(60, 20)), Rgb(176 - 10, 176 - 10, 160 + (160 * -10) / 192));
+}
+
+// The "@2x" copy takes over from a density of 1.5 on, as it does for every other picture.
+TEST(ButtonPictureTest, TheDoubledCopyIsUsedFromADensityOfOneAndAHalf) {
+  const ButtonPicture p = ButtonPicture::Load(":/pictures/button_add.png");
+  ASSERT_FALSE(p.IsNull());
+  const QSize plain = p.Image().size();
+  for (auto [scale, factor] : std::vector<std::pair<double, int>>{{1.0, 1}, {1.49, 1}, {1.5, 2}, {2.0, 2}})
+    EXPECT_EQ(p.ImageFor(scale).size(), plain * factor) << scale;
 }
 
 }  // namespace

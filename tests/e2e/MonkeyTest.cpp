@@ -201,7 +201,9 @@ TEST_F(Monkey, RandomUseOfEveryWindowNeverDamagesThePlayerFile) {
       QTest::qWait(static_cast<int>(random() % 3));
       ProcessEvents();
       const QSet<QString> now = OpenWindows();
-      if (!(open - now).isEmpty()) ASSERT_TRUE(PlayerFileIsWhole()) << "after step " << step;
+      if (!(open - now).isEmpty()) {
+        ASSERT_TRUE(PlayerFileIsWhole()) << "after step " << step;
+      }
       if (const QByteArray bytes = FileBytes("Varnholt.Data"); bytes != last) {
         ++changes;
         last = bytes;

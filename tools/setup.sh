@@ -6,11 +6,11 @@
 # sudo it prints the command to run and stops.
 set -euo pipefail
 core=(
-  build-essential cmake file qt6-base-dev qt6-multimedia-dev libxcb1-dev
+  build-essential cmake file pkg-config qt6-base-dev libpulse-dev libxcb1-dev
   libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
 )
-extras=(sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   extras) packages=("${extras[@]}") ;;

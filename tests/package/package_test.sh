@@ -23,7 +23,7 @@ expected="varnholt_${version#Varnholt }_$(dpkg --print-architecture).deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6multimedia6 libqt6network6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libpulse0 libqt6network6 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 

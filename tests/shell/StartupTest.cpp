@@ -92,7 +92,7 @@ TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFir
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return all.contains(n); });
   };
   const auto print = {"printsupport/", "libcups"};
-  const auto sound = {"libQt6Multimedia", "libvarnholt_sound"};
+  const auto sound = {"libQt6Multimedia", "libvarnholt_sound", "libpulse"};
   if (loaded(print) || loaded(sound)) GTEST_SKIP() << "an earlier test of this process printed or played";
   QtSoundPlayer player;
   player.PrepareAfterFirstFrame();

@@ -61,6 +61,15 @@ void Measure(const char* title, PrivateSoundServer& server, const std::function<
   std::printf("  all plays: median %.1f ms, worst %.1f ms\n", all[all.size() / 2], all.back());
 }
 
+// Plays after the output has been idle long enough to let the server suspend it.
+void MeasureAfterIdle(const char* title, PrivateSoundServer& server, const std::function<void(const QString&)>& play) {
+  std::printf("%s\n", title);
+  for (const char* name : {"click", "shot", "beep"}) {
+    QTest::qWait(3000);
+    std::printf("  %-10s %9.1f ms\n", name, Latency(server, [&] { play(QString::fromLatin1(name)); }));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +92,8 @@ int main(int argc, char** argv) {
   QTest::qWait(1000);  // what the program does after its first frame has time to happen
   Measure("The game's sound player (event -> first sound at the null sink, recording path included):", server,
           [&](const QString& name) { production.sound.PlayWave(name); });
+  MeasureAfterIdle("The game's sound player, each play after 3 s without sound:", server,
+                   [&](const QString& name) { production.sound.PlayWave(name); });
 
   std::map<QString, QSoundEffect*> effects;
   for (const char* name : kSounds) {

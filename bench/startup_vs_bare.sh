@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program against a bare Qt Widgets window of the title page's size
-# (8200 x 3465 twips, 547 x 231 pixels at 96 dpi), interleaved, under a private X server, each
-# run with fresh user folders. Prints, for each, the time until its first window is mapped,
+# (8200 x 3465 twips, 547 x 231 pixels at 96 dpi) and against the title page's content built
+# from stock Qt widgets (stock_title_window: what any Qt program pays for those texts, fonts
+# and animations), interleaved, under a private X server, each run with fresh user folders. Prints, for each, the time until its first window is mapped,
 # until that window is drawn completely (from the X server's damage events), and its resident
 # memory 10 s after start, as medians and ranges over the runs, and the program's ratios;
 # then the resident memory at the end of one whole set played through the real windows on the
@@ -9,7 +10,7 @@
 #
 #   bench/startup_vs_bare.sh [BUILD_DIR [RUNS [PROGRAM]]]
 #
-# BUILD_DIR holds window_probe and bare_window (a build with -DVARNHOLT_BENCH=ON); PROGRAM
+# BUILD_DIR holds window_probe, bare_window and stock_title_window (a build with -DVARNHOLT_BENCH=ON); PROGRAM
 # defaults to BUILD_DIR/varnholt. BENCH_DISPLAY picks the X display number (default: a free one).
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
@@ -45,31 +46,54 @@ once() {  # once NAME COMMAND... : one run with fresh user folders, appends its 
      "$build/window_probe" "$settle" "$@") >>"$work/$name" || echo "run of $name failed" >&2
 }
 
+animations="$(cd "$(dirname "$0")/.." && pwd)/resources/animations"
+stock=()
+[ -x "$build/stock_title_window" ] && stock=(stock "$build/stock_title_window" "$animations")
 for i in $(seq "$runs"); do
-  # Alternate which goes first, so neither always finds the caches warmer.
+  # Rotate which goes first, so none always finds the caches warmer.
   if [ $((i % 2)) -eq 1 ]; then
     once bare "$build/bare_window" 547 231; once program "$program"
+    [ ${#stock[@]} -gt 0 ] && once "${stock[@]}"
   else
+    [ ${#stock[@]} -gt 0 ] && once "${stock[@]}"
     once program "$program"; once bare "$build/bare_window" 547 231
   fi
 done
 
-summary() {  # summary NAME COLUMN : "median (min-max)"
+summary() {  # summary NAME COLUMN : "median min max"
   sort -n -k"$2","$2" "$work/$1" | awk -v c="$2" '{v[NR]=$c} END {printf "%s %s %s", v[int((NR+1)/2)], v[1], v[NR]}'
 }
-read -r bm bmin bmax <<<"$(summary bare 1)"; read -r pm pmin pmax <<<"$(summary program 1)"
-read -r bd bdmin bdmax <<<"$(summary bare 2)"; read -r pd pdmin pdmax <<<"$(summary program 2)"
-read -r br brmin brmax <<<"$(summary bare 3)"; read -r pr prmin prmax <<<"$(summary program 3)"
 size=$(awk 'NR==1 {print $4 "x" $5}' "$work/program")
-echo "Start-up against a bare Qt Widgets window 547x231 ($(wc -l <"$work/program") interleaved runs; program's first window ${size})"
-awk -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v pm="$pm" -v pmin="$pmin" -v pmax="$pmax" \
-    -v bd="$bd" -v bdmin="$bdmin" -v bdmax="$bdmax" -v pd="$pd" -v pdmin="$pdmin" -v pdmax="$pdmax" \
-    -v br="$br" -v brmin="$brmin" -v brmax="$brmax" -v pr="$pr" -v prmin="$prmin" -v prmax="$prmax" -v s="$settle" 'BEGIN {
-  printf "  %-22s %-26s %-26s %s\n", "", "bare window", "program", "program / bare"
-  printf "  %-22s %6.1f ms (%.1f-%.1f)    %6.1f ms (%.1f-%.1f)    %.2f\n", "mapped", bm, bmin, bmax, pm, pmin, pmax, pm / bm
-  printf "  %-22s %6.1f ms (%.1f-%.1f)    %6.1f ms (%.1f-%.1f)    %.2f\n", "drawn completely", bd, bdmin, bdmax, pd, pdmin, pdmax, pd / bd
-  printf "  %-22s %6.1f MiB (%.1f-%.1f)  %6.1f MiB (%.1f-%.1f)  +%.1f MiB\n", "resident after " s " s", br / 1024, brmin / 1024, brmax / 1024, pr / 1024, prmin / 1024, prmax / 1024, (pr - br) / 1024
-}'
+echo "Start-up against a bare Qt Widgets window 547x231 and, where built, the title page's content made of stock Qt widgets ($(wc -l <"$work/program") interleaved runs; program's first window ${size})"
+row() {  # row LABEL COLUMN UNIT DIVISOR
+  local names=(bare) line
+  [ -s "$work/stock" ] && names+=(stock)
+  names+=(program)
+  line=$(printf "  %-20s" "$1")
+  local -A med
+  for n in "${names[@]}"; do
+    read -r m lo hi <<<"$(summary "$n" "$2")"
+    med[$n]=$m
+    line+=$(awk -v m="$m" -v lo="$lo" -v hi="$hi" -v d="$4" -v u="$3" 'BEGIN {printf " %7.1f %s (%.1f-%.1f)", m / d, u, lo / d, hi / d}')
+  done
+  for n in "${names[@]}"; do
+    [ "$n" = program ] && continue
+    if [ "$3" = MiB ]; then
+      line+=$(awk -v p="${med[program]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf "  %s%+.1f MiB", n, (p - b) / 1024}')
+    else
+      line+=$(awk -v p="${med[program]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf "  %s x%.2f", n, p / b}')
+    fi
+  done
+  echo "$line"
+}
+heading=$(printf "  %-20s %-24s" "" "bare window")
+[ -s "$work/stock" ] && heading+=$(printf " %-24s" "stock title page")
+heading+=$(printf " %-24s %s" "program" "program against")
+echo "$heading"
+row "mapped" 1 ms 1
+row "drawn completely" 2 ms 1
+row "resident after ${settle} s" 3 MiB 1024
+read -r br _ _ <<<"$(summary bare 3)"
 
 # Memory at the end of a whole set: one set per run, interleaved with the start-up runs' bare
 # figure above as the yardstick.

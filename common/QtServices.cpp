@@ -184,10 +184,11 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(QString::fromLatin1(Version::kString));
   // Lets the desktop match our windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.varnholt.Varnholt"));
-  // The window system takes every size once the first window shows: reading them now costs
-  // nothing it would not anyway.
+  // The window system is sent every size the icon has when the first window shows, and the
+  // icon keeps them all: title bars and task switchers use the small ones, and the launchers
+  // take the large ones from the installed icons.
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+  for (int size : {16, 22, 24, 32, 48, 64})
     icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1.png").arg(size))));
   QApplication::setWindowIcon(icon);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

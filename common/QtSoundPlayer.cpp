@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLibrary>
+#include <QResource>
 #include <QTimer>
 #include <QWindow>
 
@@ -53,9 +54,15 @@ void QtSoundPlayer::Prepare() {
   QDirIterator it(QStringLiteral(":/sounds"));
   while (it.hasNext()) {
     const QString path = it.next();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    if (auto samples = WaveData::DecodeToUnsigned8Mono(file.readAll(), kSampleRate)) samples_.insert(path, *samples);
+    // The embedded files stay in place for the program's life: their samples play from there.
+    const QResource resource(path);
+    std::optional<QByteArray> samples;
+    if (resource.compressionAlgorithm() == QResource::Compression::NoCompression)
+      samples = WaveData::DecodeLastingToUnsigned8Mono(reinterpret_cast<const char*>(resource.data()),
+                                                       resource.size(), kSampleRate);
+    else
+      samples = WaveData::DecodeToUnsigned8Mono(resource.uncompressedData(), kSampleRate);
+    if (samples) samples_.insert(path, *samples);
   }
   // Beside the program (a build) or in its library folder (installed), never from a search path.
   const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');

@@ -11,4 +11,9 @@ namespace WaveData {
 // bytes are no PCM wave file.
 std::optional<QByteArray> DecodeToUnsigned8Mono(const QByteArray& wave, int rate);
 
+// The same for bytes that stay in place as long as the program runs (its embedded files):
+// samples already in that format refer to those bytes instead of being copied, so a sound
+// costs no memory beyond its file.
+std::optional<QByteArray> DecodeLastingToUnsigned8Mono(const char* wave, qsizetype size, int rate);
+
 }  // namespace WaveData

@@ -27,9 +27,12 @@ int FieldSurface::DeviceStep() const { return std::max(1, static_cast<int>(std::
 void FieldSurface::Clear() {
   ratio_ = WantedRatio();
   const QSize size(Scaled(width(), ratio_), Scaled(height(), ratio_));
-  image_ = QImage(size, QImage::Format_RGB32);
+  // A new round clears a field of the same size: the pictures are painted over, not made anew.
+  if (image_.size() != size) {
+    image_ = QImage(size, QImage::Format_RGB32);
+    overlay_ = QImage(size, QImage::Format_ARGB32);
+  }
   image_.fill(Qt::black);
-  overlay_ = QImage(size, QImage::Format_ARGB32);
   overlay_.fill(Qt::transparent);
   update();
 }

@@ -21,7 +21,6 @@ void AnimatedPicture::Load(qreal devicePixelRatio) {
   const QString wanted = SourceFor(source_, devicePixelRatio);
   if (movie_ && wanted == loaded_) return;
   movie_ = std::make_unique<QMovie>(wanted);
-  movie_->setCacheMode(QMovie::CacheAll);
   loaded_ = wanted;
   connect(movie_.get(), &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QResource>
 
 #include "common/WaveData.h"
 
@@ -71,7 +72,35 @@ TEST(WaveDataTest, EveryEmbeddedSoundDecodesWhole) {
                                (static_cast<unsigned char>(bytes[42]) << 16);
     EXPECT_EQ(samples->size(), declared) << name;
     EXPECT_EQ(*samples, bytes.mid(44, declared)) << name;
+
+    // Played from where the program holds the file, with no copy of the samples.
+    const QResource resource(QString(":/sounds/%1.wav").arg(name));
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::Compression::NoCompression) << name;
+    const char* start = reinterpret_cast<const char*>(resource.data());
+    const auto lasting = WaveData::DecodeLastingToUnsigned8Mono(start, resource.size(), 11025);
+    ASSERT_TRUE(lasting) << name;
+    EXPECT_EQ(*lasting, *samples) << name;
+    EXPECT_EQ(lasting->constData(), start + 44) << name;
   }
+}
+
+TEST(WaveDataTest, LastingBytesAreSharedOnlyWhenNothingIsConverted) {
+  const QByteArray own = Wave(1, 11025, 8, QByteArray::fromHex("80ff0040"));
+  const auto shared = WaveData::DecodeLastingToUnsigned8Mono(own.constData(), own.size(), 11025);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(*shared, QByteArray::fromHex("80ff0040"));
+  EXPECT_EQ(shared->constData(), own.constData() + own.size() - 4);
+
+  QByteArray s16;
+  for (int v : {0, 32767}) PutLe(s16, static_cast<std::uint16_t>(v), 2);
+  const QByteArray other = Wave(1, 11025, 16, s16);
+  const auto converted = WaveData::DecodeLastingToUnsigned8Mono(other.constData(), other.size(), 11025);
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(*converted, QByteArray::fromHex("80ff"));
+  EXPECT_EQ(WaveData::DecodeLastingToUnsigned8Mono(other.constData(), other.size(), 22050),
+            WaveData::DecodeToUnsigned8Mono(other, 22050));
+  EXPECT_FALSE(WaveData::DecodeLastingToUnsigned8Mono(other.constData(), 20, 11025));
+  EXPECT_FALSE(WaveData::DecodeLastingToUnsigned8Mono(nullptr, 0, 11025));
 }
 
 }  // namespace

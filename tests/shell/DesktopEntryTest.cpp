@@ -19,11 +19,15 @@ TEST(DesktopEntry, TheWindowIconAndTheEntryShareOneIdentity) {
   for (const char* line : {"Icon=org.varnholt.Varnholt", "Exec=varnholt", "Categories=Game;ArcadeGame;"})
     EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
 
+  // The window carries the sizes of title bars and task switchers, each drawn for its size;
+  // the large ones are for launchers, which take them from the installed icons.
   const QIcon icon = QApplication::windowIcon();
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  QList<QSize> expected;
+  for (int size : {16, 22, 24, 32, 48, 64}) {
     EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " drawn for that size, not scaled";
+    expected << QSize(size, size);
   }
+  EXPECT_EQ(icon.availableSizes(), expected);
 }
 
 }  // namespace

@@ -156,7 +156,19 @@ TEST_F(TitlePageTest, BothAnimationsLoopAtTheirSizesAndStopWhenThePageCloses) {
     EXPECT_EQ(movies[i]->loopCount(), -1) << "loops for ever";
     EXPECT_EQ(movies[i]->currentImage().size(), sizes[i]);
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->anigiff[1]->FramesPainted() > 2 && page->anigiff[2]->FramesPainted() > 2; }, 5000));
+  // Frames are decoded as they are shown, not kept: each must come round to its start again.
+  bool wrapped[3] = {false, false, false};
+  for (int i = 1; i <= 2; ++i) {
+    QObject::connect(movies[i], &QMovie::frameChanged, page, [&wrapped, i, last = -1](int frame) mutable {
+      if (frame < last) wrapped[i] = true;
+      last = frame;
+    });
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wrapped[1] && wrapped[2]; }, 8000));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_GE(page->anigiff[i]->FramesPainted(), movies[i]->frameCount()) << i;
+    EXPECT_EQ(movies[i]->currentImage().size(), sizes[i]) << i;
+  }
 
   page->close();
   for (int i = 1; i <= 2; ++i) EXPECT_TRUE(movies[i].isNull() || movies[i]->state() == QMovie::NotRunning) << i;

@@ -18,8 +18,12 @@ runs=${2:-9}
 program=${3:-$build/varnholt}
 settle=${BENCH_SETTLE_SECONDS:-10}
 work=$(mktemp -d)
+# A session's runtime folder lives in memory (/run/user/UID): take one in memory too where
+# there is one, so the instance lock's sync costs what it costs a player.
+runtime=$work/runtime
+[ -d /dev/shm ] && [ -w /dev/shm ] && runtime=$(mktemp -d /dev/shm/varnholt-bench.XXXXXX)
 xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
 
 if [ -n "${BENCH_DISPLAY:-}" ]; then
   Xvfb ":$BENCH_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -39,10 +43,10 @@ unset QT_QPA_PLATFORM PULSE_SERVER
 once() {  # once NAME COMMAND... : one run with fresh user folders, appends its figures
   local name=$1; shift
   local home="$work/run"
-  rm -rf "$home"; mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/cwd"
-  chmod 700 "$home/runtime"
+  rm -rf "$home" "$runtime"; mkdir -p "$home/config" "$home/data" "$home/cache" "$runtime" "$home/cwd"
+  chmod 700 "$runtime"
   (cd "$home/cwd" && HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$runtime" \
      "$build/window_probe" "$settle" "$@") >>"$work/$name" || echo "run of $name failed" >&2
 }
 

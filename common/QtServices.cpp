@@ -6,11 +6,13 @@
 #include "shell/modFadeInOut.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -24,6 +26,8 @@
 
 #include "button/ZorButtonAccessible.h"
 #include "common/Pictures.h"
+#include "common/PrintModule.h"
+#include "common/PrintText.h"
 #include "common/Version.h"
 
 namespace {
@@ -90,6 +94,22 @@ class KeyboardBack {
 
  private:
   QPointer<QWidget> window_;
+};
+
+// The page handed out when the print module is missing: it never starts, so the caller reports
+// the file it could not write.
+class UnavailablePage : public PageSurface {
+ public:
+  bool Begin(const QString&) override { return false; }
+  double PageWidth() const override { return 0; }
+  double PageHeight() const override { return 0; }
+  void SetFont(const QString&, double, bool) override {}
+  void SetUnderline(bool) override {}
+  double TextWidth(const QString&) const override { return 0; }
+  double TextHeight() const override { return 0; }
+  void DrawText(double, double, const QString&) override {}
+  void NewPage() override {}
+  bool EndDoc() override { return false; }
 };
 
 }  // namespace
@@ -164,6 +184,41 @@ void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> d
   process->start();
 }
 
+QStringList QtPrintService::ModuleFolders() {
+  const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  return {bin, bin + QStringLiteral(VARNHOLT_MODULE_FROM_BIN "/")};
+}
+
+// The module's service goes first; the library itself is never unloaded.
+QtPrintService::~QtPrintService() = default;
+
+PrintService* QtPrintService::Module() {
+  if (tried_) return module_.get();
+  tried_ = true;
+  QStringList why;
+  for (const QString& dir : folders_ ? *folders_ : ModuleFolders()) {
+    QLibrary library(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
+    if (auto create = reinterpret_cast<CreatePrintServiceFunction>(library.resolve(kCreatePrintServiceSymbol))) {
+      module_.reset(create());
+      if (module_) return module_.get();
+    }
+    why << (library.isLoaded() ? library.fileName() + QStringLiteral(" has no ") + QLatin1String(kCreatePrintServiceSymbol)
+                               : library.errorString());
+  }
+  std::fprintf(stderr, "Varnholt: printing is not available: %s\n", qPrintable(why.join(QStringLiteral("; "))));
+  return nullptr;
+}
+
+std::unique_ptr<PageSurface> QtPrintService::DefaultPrinter() {
+  PrintService* module = Module();
+  return module ? module->DefaultPrinter() : nullptr;
+}
+
+std::unique_ptr<PageSurface> QtPrintService::PdfFile(const QString& path) {
+  PrintService* module = Module();
+  return module ? module->PdfFile(path) : std::make_unique<UnavailablePage>();
+}
+
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
   sound.PrepareAfterFirstFrame();
@@ -198,3 +253,27 @@ void SetUpApplication() {
 }
 
 void ReportNoSoundDevice() { ShowNoSoundLine(QMessageLogContext()); }
+
+namespace Standard {
+
+PrintResult PrintText(QWidget* window, PageSurface& surface, const QString& text, const QString& heading,
+                      bool underlineHeading, bool headingOnEveryPage) {
+  struct Busy {
+    explicit Busy(QWidget* w) : window(w) {
+      if (window) {
+        window->setEnabled(false);
+        window->setCursor(Qt::WaitCursor);
+      }
+    }
+    ~Busy() {
+      if (window) {
+        window->unsetCursor();
+        window->setEnabled(true);
+      }
+    }
+    QWidget* window;
+  } busy(window);
+  return PrintPages(surface, text, heading, underlineHeading, headingOnEveryPage);
+}
+
+}  // namespace Standard

@@ -4,9 +4,10 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
-#include "common/QtPrinting.h"
 #include "common/QtSoundPlayer.h"
 #include "common/Random.h"
 #include "common/Services.h"
@@ -27,6 +28,30 @@ class DesktopLinkOpener : public LinkOpener {
 
  private:
   QString program_;
+};
+
+// The printer and PDF files, from the print module (libvarnholt_print.so), loaded on the first
+// request so that start-up maps none of the print system. Without the module there is no
+// printer and no PDF file can be written, and the console says why, once.
+class QtPrintService : public PrintService {
+ public:
+  // Where the module is looked for, in order: beside the program (a build), then the
+  // program's library folder (installed); never a search path.
+  static QStringList ModuleFolders();
+
+  QtPrintService() = default;
+  explicit QtPrintService(QStringList folders) : folders_(std::move(folders)) {}
+  ~QtPrintService() override;
+
+  std::unique_ptr<PageSurface> DefaultPrinter() override;
+  std::unique_ptr<PageSurface> PdfFile(const QString& path) override;
+
+ private:
+  PrintService* Module();
+
+  std::optional<QStringList> folders_;  // ModuleFolders() when not given
+  bool tried_ = false;
+  std::unique_ptr<PrintService> module_;
 };
 
 class SystemClock : public Clock {

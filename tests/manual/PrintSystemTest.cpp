@@ -1,5 +1,7 @@
-// Printing through the real print path: Qt's printer on a private print server whose default
-// printer is a virtual one writing a PDF file, and the PDF offered when there is no server.
+// Printing through the real print path, the print module beside the program as the program
+// loads it: Qt's printer on a private print server whose default printer is a virtual one
+// writing a PDF file, the PDF offered when there is no server, and what is left without the
+// module.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 
 #include "ChildProcess.h"
 #include "ManualFixture.h"
-#include "common/QtPrinting.h"
+#include "common/QtServices.h"
 #include "common/StringTable.h"
 
 namespace {
@@ -54,6 +56,14 @@ int PdfPages(const QString& pdf, QString& why) {
 QString PdfText(const QString& pdf, int page, QString& why) {
   return Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}, why).value_or(QString());
 }
+
+// Whether this process has `file` mapped: a loaded library.
+bool Mapped(const QString& file) {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file.toUtf8());
+}
+
+QString ModuleBesideProgram() { return QCoreApplication::applicationDirPath() + "/libvarnholt_print.so"; }
 
 QStringList Words(const QString& text) {
   return text.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
@@ -275,6 +285,53 @@ TEST_F(ManualTest, WithNoPrintServerTheTopicIsOfferedAndWrittenAsAPdf) {
   all.remove(QRegularExpression(R"(\(page \d+\))"));
   EXPECT_EQ(Words(all), Words(LoadResString(kLongTopicText)));
   EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(Mapped(ModuleBesideProgram())) << "printed without the module beside the program";
+}
+
+TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedUnwritten) {
+  const bool loadedBefore = Mapped(ModuleBesideProgram()) || Mapped("libQt6PrintSupport");
+  const struct {
+    const char* what;
+    QString copied;  // what lies in the folder under the module's name; empty: nothing
+  } cases[] = {
+      {"an empty folder", QString()},
+      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md")},
+      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (!c.copied.isEmpty()) {
+      ASSERT_TRUE(QFile::copy(c.copied, folder.filePath("libvarnholt_print.so")));
+    }
+    QtPrintService missing({folder.path()});
+    services().printing = &missing;
+    const QString path = folder.filePath("topic.pdf");
+    fakes.prompter.messages.clear();
+    fakes.prompter.answers = {PromptAnswer::Yes};
+    fakes.prompter.savePaths = {path};
+    frmManual* w = Open(kLongTopic);
+    Click(w->cmdPrintHelp);
+
+    ASSERT_EQ(fakes.prompter.messages.size(), 2);
+    EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Exclamation);
+    EXPECT_TRUE(fakes.prompter.messages[0].request.text.contains("no printer is installed"));
+    EXPECT_EQ(fakes.prompter.messages[1].request.icon, PromptIcon::Critical);
+    EXPECT_EQ(fakes.prompter.messages[1].request.text, "The PDF file could not be written:\n" + path);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    // Asked again, it still has no printer rather than a half-loaded one.
+    EXPECT_EQ(missing.DefaultPrinter(), nullptr);
+    services().printing = &printing;
+    w->close();
+    ProcessEvents();
+  }
+  if (!loadedBefore) {
+    EXPECT_FALSE(Mapped(ModuleBesideProgram())) << "the module was found outside the folder given";
+    EXPECT_FALSE(Mapped("libQt6PrintSupport"));
+  }
 }
 
 }  // namespace

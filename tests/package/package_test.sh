@@ -23,12 +23,19 @@ expected="varnholt_${version#Varnholt }_$(dpkg --print-architecture).deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libpulse0 libqt6network6 libc6 libstdc++6; do
+# Sound and print support come from the modules: they must be read as well as the program.
+for lib in libqt6widgets6 libpulse0 libqt6printsupport6 libqt6network6 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 
-[ -n "$(find "$tmp/root/usr/lib" -path '*/varnholt/libvarnholt_sound.so' -size +0 2>/dev/null)" ] ||
-  fail "missing the sound module under /usr/lib"
+# The program itself leaves the print system to its module, so start-up loads none of it.
+if readelf -d "$tmp/root/usr/bin/varnholt" | grep -qi printsupport; then
+  fail "the program links Qt Print Support; only the print module may"
+fi
+for module in sound print; do
+  [ -n "$(find "$tmp/root/usr/lib" -path "*/varnholt/libvarnholt_$module.so" -size +0 2>/dev/null)" ] ||
+    fail "missing the $module module under /usr/lib"
+done
 for f in usr/bin/varnholt "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/varnholt.6.gz \
          usr/share/doc/varnholt/copyright usr/share/doc/varnholt/README.md; do

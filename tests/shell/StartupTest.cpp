@@ -91,7 +91,7 @@ TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFir
     const QByteArray all = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return all.contains(n); });
   };
-  const auto print = {"printsupport/", "libcups"};
+  const auto print = {"printsupport/", "libcups", "libQt6PrintSupport", "libvarnholt_print"};
   const auto sound = {"libQt6Multimedia", "libvarnholt_sound", "libpulse"};
   if (loaded(print) || loaded(sound)) GTEST_SKIP() << "an earlier test of this process printed or played";
   QtSoundPlayer player;

@@ -1,13 +1,13 @@
-#include "common/QtPrinting.h"
+#include "print/QtPrinting.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QWidget>
+#include <type_traits>
 
-#include "common/PrintText.h"
+#include "common/PrintModule.h"
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath)
     : printer_(std::move(printer)), pdfPath_(std::move(pdfPath)), font_(QStringLiteral("Arial"), 10) {
@@ -81,7 +81,7 @@ bool PrinterSurface::EndDoc() {
   return true;
 }
 
-std::unique_ptr<PageSurface> QtPrintService::DefaultPrinter() {
+std::unique_ptr<PageSurface> QPrinterService::DefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return nullptr;
   auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -89,33 +89,15 @@ std::unique_ptr<PageSurface> QtPrintService::DefaultPrinter() {
   return std::make_unique<PrinterSurface>(std::move(printer), QString());
 }
 
-std::unique_ptr<PageSurface> QtPrintService::PdfFile(const QString& path) {
+std::unique_ptr<PageSurface> QPrinterService::PdfFile(const QString& path) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
   return std::make_unique<PrinterSurface>(std::move(printer), path);
 }
 
-namespace Standard {
-
-PrintResult PrintText(QWidget* window, PageSurface& surface, const QString& text, const QString& heading,
-                      bool underlineHeading, bool headingOnEveryPage) {
-  struct Busy {
-    explicit Busy(QWidget* w) : window(w) {
-      if (window) {
-        window->setEnabled(false);
-        window->setCursor(Qt::WaitCursor);
-      }
-    }
-    ~Busy() {
-      if (window) {
-        window->unsetCursor();
-        window->setEnabled(true);
-      }
-    }
-    QWidget* window;
-  } busy(window);
-  return PrintPages(surface, text, heading, underlineHeading, headingOnEveryPage);
+extern "C" Q_DECL_EXPORT PrintService* VarnholtCreatePrintService() {
+  // The type must match what the program expects of the symbol.
+  static_assert(std::is_same_v<decltype(&VarnholtCreatePrintService), CreatePrintServiceFunction>);
+  return new QPrinterService;
 }
-
-}  // namespace Standard

@@ -1,6 +1,6 @@
 #pragma once
-// Printed pages through Qt: the system's default printer, or a PDF file. Nothing here is
-// touched before the user prints, so the print system stays out of start-up.
+// Printed pages through Qt: the system's default printer, or a PDF file. Built into the print
+// module (libvarnholt_print.so) only; the program reaches it through QtPrintService.
 
 #include <QFont>
 #include <QPainter>
@@ -40,7 +40,7 @@ class PrinterSurface : public PageSurface {
   QFont font_;
 };
 
-class QtPrintService : public PrintService {
+class QPrinterService : public PrintService {
  public:
   std::unique_ptr<PageSurface> DefaultPrinter() override;
   std::unique_ptr<PageSurface> PdfFile(const QString& path) override;

@@ -15,7 +15,9 @@ QString SocketPath();
 bool Listen();
 void StopListening();
 
-// From a second copy: asks the running one to come to the front. False when none answered.
+// From a second copy: asks the running one to come to the front, waiting briefly until it
+// has. False when nobody listens (or the listener hung up without agreeing); a copy too busy to
+// answer in time still has the request and counts as having taken it.
 bool AskToRaise();
 
 // The window a request brings forward: an open modal window, else the active one, else the

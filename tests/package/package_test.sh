@@ -24,8 +24,12 @@ expected="varnholt_${version#Varnholt }_$(dpkg --print-architecture).deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Sound and print support come from the modules: they must be read as well as the program.
-for lib in libqt6widgets6 libpulse0 libqt6printsupport6 libqt6network6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libpulse0 libqt6printsupport6 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
+done
+# Nothing installed uses Qt Multimedia or Qt Network any more.
+for lib in libqt6multimedia6 libqt6network6; do
+  [[ $depends != *"$lib"* ]] || fail "Depends names $lib, which nothing installed links"
 done
 
 # The program itself leaves the print system to its module, so start-up loads none of it.

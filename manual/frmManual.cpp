@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include "button/ZorButton.h"
+#include "common/Pictures.h"
 #include "common/PrintText.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
@@ -137,7 +138,7 @@ frmManual::frmManual() : QWidget(nullptr, Qt::Dialog) {
   textColours.setColor(QPalette::Text, FromBgr(0x000000));
   txtManual->setPalette(textColours);
 
-  imgBackground = QPixmap(QStringLiteral(":/pictures/manual_tile.png"));
+  imgBackground = QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/manual_tile.png")));
 
   // The window sees F1 before any of its controls.
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

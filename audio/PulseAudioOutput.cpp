@@ -116,11 +116,11 @@ class PulseAudioOutput : public AudioOutput {
   }
 
   void OpenStream() {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_U8;
-    spec.rate = static_cast<uint32_t>(rate_);
-    spec.channels = 1;
-    stream_ = pa_stream_new(context_, "Sound effects", &spec, nullptr);
+    pa_sample_spec samples{};
+    samples.format = PA_SAMPLE_U8;
+    samples.rate = static_cast<uint32_t>(rate_);
+    samples.channels = 1;
+    stream_ = pa_stream_new(context_, "Sound effects", &samples, nullptr);
     if (!stream_) return;
     pa_stream_set_state_callback(stream_, &PulseAudioOutput::WakeStream, this);
     pa_buffer_attr attr{};

@@ -53,33 +53,9 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
   return QMessageBox::Ok;
 }
 
-QtMessageHandler g_previousHandler = nullptr;
-
 // An empty title would be replaced by the program's name on the title bar; one space shows as
 // the empty title that was asked for.
 QString ShownTitle(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
-
-bool IsAudioComplaint(const QString& message) {
-  return message.contains(QLatin1String("No audio device detected")) ||
-         message.contains(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context_connect"));
-}
-
-bool g_audioComplaintShown = false;
-
-void ShowNoSoundLine(const QMessageLogContext& context) {
-  if (g_audioComplaintShown) return;
-  g_audioComplaintShown = true;
-  const QString line = QStringLiteral("Varnholt: no sound device found; the game plays silently.");
-  if (g_previousHandler) g_previousHandler(QtInfoMsg, context, line);
-  else std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
-void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  // Without a sound server the sound system complains at start and on every play; one line
-  // of our own says it all.
-  if (IsAudioComplaint(message)) return ShowNoSoundLine(context);
-  if (g_previousHandler) g_previousHandler(type, context, message);
-}
 
 // Where no window manager hands the keyboard back when a box closes, the window that asked
 // takes it again, so its Enter and Esc keep working.
@@ -184,9 +160,21 @@ void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> d
   process->start();
 }
 
-QStringList QtPrintService::ModuleFolders() {
+QStringList ModuleFolders() {
   const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   return {bin, bin + QStringLiteral(VARNHOLT_MODULE_FROM_BIN "/")};
+}
+
+QFunctionPointer ResolveModuleEntry(const char* name, const char* symbol, const QStringList& folders,
+                                    QStringList* why) {
+  for (const QString& dir : folders) {
+    QLibrary library(QDir(dir).filePath(QLatin1String(name)));
+    if (QFunctionPointer entry = library.resolve(symbol)) return entry;
+    if (why)
+      *why << (library.isLoaded() ? library.fileName() + QStringLiteral(" has no ") + QLatin1String(symbol)
+                                  : library.errorString());
+  }
+  return nullptr;
 }
 
 // The module's service goes first; the library itself is never unloaded.
@@ -196,15 +184,11 @@ PrintService* QtPrintService::Module() {
   if (tried_) return module_.get();
   tried_ = true;
   QStringList why;
-  for (const QString& dir : folders_ ? *folders_ : ModuleFolders()) {
-    QLibrary library(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
-    if (auto create = reinterpret_cast<CreatePrintServiceFunction>(library.resolve(kCreatePrintServiceSymbol))) {
-      module_.reset(create());
-      if (module_) return module_.get();
-    }
-    why << (library.isLoaded() ? library.fileName() + QStringLiteral(" has no ") + QLatin1String(kCreatePrintServiceSymbol)
-                               : library.errorString());
-  }
+  const auto create = reinterpret_cast<CreatePrintServiceFunction>(
+      ResolveModuleEntry(kPrintModuleName, kCreatePrintServiceSymbol, folders_ ? *folders_ : ModuleFolders(), &why));
+  if (create) module_.reset(create());
+  if (module_) return module_.get();
+  if (create) why << QStringLiteral("its service could not be made");
   std::fprintf(stderr, "Varnholt: printing is not available: %s\n", qPrintable(why.join(QStringLiteral("; "))));
   return nullptr;
 }
@@ -248,11 +232,15 @@ void SetUpApplication() {
   QApplication::setWindowIcon(icon);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  g_previousHandler = qInstallMessageHandler(FilterMessages);
   ZorButtonAccessible::Install();
 }
 
-void ReportNoSoundDevice() { ShowNoSoundLine(QMessageLogContext()); }
+void ReportNoSoundDevice() {
+  static bool shown = false;
+  if (shown) return;
+  shown = true;
+  std::fprintf(stderr, "Varnholt: no sound device found; the game plays silently.\n");
+}
 
 namespace Standard {
 

@@ -33,12 +33,17 @@ class DesktopLinkOpener : public LinkOpener {
 // The printer and PDF files, from the print module (libvarnholt_print.so), loaded on the first
 // request so that start-up maps none of the print system. Without the module there is no
 // printer and no PDF file can be written, and the console says why, once.
+// Where the program's modules are looked for, in order: beside the program (a build), then
+// the program's library folder (installed); never a search path.
+QStringList ModuleFolders();
+
+// The entry point `symbol` of module `name` from the first of `folders` whose module has it;
+// nullptr when none has, with each folder's reason added to `why`. The module stays loaded.
+QFunctionPointer ResolveModuleEntry(const char* name, const char* symbol, const QStringList& folders,
+                                    QStringList* why = nullptr);
+
 class QtPrintService : public PrintService {
  public:
-  // Where the module is looked for, in order: beside the program (a build), then the
-  // program's library folder (installed); never a search path.
-  static QStringList ModuleFolders();
-
   QtPrintService() = default;
   explicit QtPrintService(QStringList folders) : folders_(std::move(folders)) {}
   ~QtPrintService() override;
@@ -78,8 +83,8 @@ struct ProductionServices {
   QtScreenInfo screen;
 };
 
-// Process-wide set-up shared by the program and its benchmarks: names, font substitutes,
-// and a console kept free of the sound system's repeated complaints.
+// Process-wide set-up shared by the program and its benchmarks: names, the window icon, font
+// substitutes, accessibility of the skinned button.
 void SetUpApplication();
 
 // Says once, on the console, that the game plays silently for want of a sound device.

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QLibrary>
 #include <QResource>
 #include <QTimer>
 #include <QWindow>
@@ -64,15 +63,9 @@ void QtSoundPlayer::Prepare() {
       samples = WaveData::DecodeToUnsigned8Mono(resource.uncompressedData(), kSampleRate);
     if (samples) samples_.insert(path, *samples);
   }
-  // Beside the program (a build) or in its library folder (installed), never from a search path.
-  const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-  for (const QString& dir : {bin, bin + QStringLiteral(VARNHOLT_MODULE_FROM_BIN "/")}) {
-    QLibrary module(dir + QLatin1String(kAudioModuleName));
-    if (auto create = reinterpret_cast<CreateAudioOutputFunction>(module.resolve(kCreateAudioOutputSymbol))) {
-      output_.reset(create(kSampleRate));
-      break;
-    }
-  }
+  if (auto create = reinterpret_cast<CreateAudioOutputFunction>(
+          ResolveModuleEntry(kAudioModuleName, kCreateAudioOutputSymbol, ModuleFolders())))
+    output_.reset(create(kSampleRate));
   if (!output_) ReportNoSoundDevice();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
+#include "shell/Language.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
@@ -13,19 +14,27 @@ int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine::Options options = CommandLine::Parse(arguments);
+  const QString language = Language::Choose(options.language);
   if (options.action != CommandLine::Action::Run) {
-    std::FILE* out = options.action == CommandLine::Action::Refuse ? stderr : stdout;
-    std::fputs(options.text.toLocal8Bit().constData(), out);
-    return CommandLine::ExitStatus(options.action);
+    // Translations need an application object; a core one needs no display.
+    QCoreApplication core(argc, argv);
+    Language::Install(language);
+    const CommandLine::Options told = CommandLine::Parse(arguments);
+    std::FILE* out = told.action == CommandLine::Action::Refuse ? stderr : stdout;
+    std::fputs(told.text.toLocal8Bit().constData(), out);
+    return CommandLine::ExitStatus(told.action);
   }
   DisplayCheck::Probe display(options.platform, options.display);
   if (!display.Missing().isEmpty()) {
+    QCoreApplication core(argc, argv);
+    Language::Install(language);
     std::fprintf(stderr, "%s\n", display.Missing().toLocal8Bit().constData());
     return 1;
   }
 
   QApplication app(argc, argv);
   display.Release();
+  Language::Install(language);
   SetUpApplication();
   DataFolder::Use(DataFolder::Resolve(options.dataDir));
   ProductionServices production;

@@ -272,6 +272,9 @@ bool ZorButton::LoadLayout(const QString& window, const QString& button) {
   layout.beginGroup(button);
   zor::IniSettingsBag bag(layout);
   ReadProperties(bag);
+  // A layout's caption is English; its translation is filed under the window's name.
+  if (!props_.Caption.isEmpty())
+    SetCaption(QCoreApplication::translate(window.toLatin1().constData(), props_.Caption.toUtf8().constData()));
   if (layout.contains("DEFAULT")) SetDefault(layout.value("DEFAULT").toBool());
   if (layout.contains("CANCEL")) SetCancel(layout.value("CANCEL").toBool());
   return true;

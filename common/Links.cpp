@@ -1,5 +1,6 @@
 // The one routine of Standard that talks to a window: it reports a failed link over its owner.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,8 +11,8 @@ namespace Standard {
 void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
   const auto tell = [owner = QPointer<QWidget>(owner)] {
     if (!services().prompter) return;
-    services().prompter->Message(owner, {QStringLiteral("Error"),
-                                         QStringLiteral("Could not establish an internet connection!"),
+    services().prompter->Message(owner, {QCoreApplication::translate("Standard", "Error"),
+                                         QCoreApplication::translate("Standard", "Could not establish an internet connection!"),
                                          PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
   };
   const QUrl url = LinkFor(kind, address);

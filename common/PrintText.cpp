@@ -1,5 +1,7 @@
 #include "common/PrintText.h"
 
+#include <QCoreApplication>
+
 
 namespace Standard {
 namespace {
@@ -82,7 +84,7 @@ PrintResult PrintPages(PageSurface& surface, const QString& text, const QString&
         at.NewLine();
         at.y = kFooterY;
         at.x = kFooterX;
-        at.Print(QStringLiteral("(page %1)").arg(page));
+        at.Print(QCoreApplication::translate("PrintText", "(page %1)").arg(page));
         at.NewLine();
       }
       if (i < n) {

@@ -239,7 +239,8 @@ void ReportNoSoundDevice() {
   static bool shown = false;
   if (shown) return;
   shown = true;
-  std::fprintf(stderr, "Varnholt: no sound device found; the game plays silently.\n");
+  std::fprintf(stderr, "%s\n",
+               qPrintable(QCoreApplication::translate("QtServices", "Varnholt: no sound device found; the game plays silently.")));
 }
 
 namespace Standard {

@@ -1,5 +1,6 @@
 #include "common/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 
@@ -60,4 +61,9 @@ QHash<int, QString> ParseTable(const QString& text) {
 
 }  // namespace StringTable
 
-QString LoadResString(int id) { return StringTable::AllTables().value(id); }
+// The tables hold the English; a translation is found by the English text and the id together.
+QString LoadResString(int id) {
+  const QString english = StringTable::AllTables().value(id);
+  if (english.isEmpty()) return english;
+  return QCoreApplication::translate("StringTable", english.toUtf8().constData(), QByteArray::number(id).constData());
+}

@@ -13,5 +13,5 @@ QHash<int, QString> ParseTable(const QString& text);
 
 }  // namespace StringTable
 
-// The text of string resource `id`; empty when no table holds it.
+// The text of string resource `id` in the language in use; empty when no table holds it.
 QString LoadResString(int id);

@@ -85,25 +85,25 @@ void PlayGameControls::Build(QWidget* window) {
 
   cmdShoot = new ZorButton(window);
   if (!cmdShoot->LoadLayout(QString::fromLatin1(WindowNames::kPlayGame), QStringLiteral("cmdShoot")))
-    cmdShoot->SetCaption(QStringLiteral("&Shoot"));
+    cmdShoot->SetCaption(QCoreApplication::translate("frmPlayGame", "&Shoot"));
   cmdShoot->SetDefault(true);
   // Nothing to shoot at until the set has started.
   cmdShoot->SetEnabled(false);
   cmdQuit = new ZorButton(window);
   if (!cmdQuit->LoadLayout(QString::fromLatin1(WindowNames::kPlayGame), QStringLiteral("cmdQuit")))
-    cmdQuit->SetCaption(QStringLiteral("Quit this Set <Esc>"));
+    cmdQuit->SetCaption(QCoreApplication::translate("frmPlayGame", "Quit this Set <Esc>"));
   cmdQuit->SetCancel(true);
 
-  chkSound = new QCheckBox(QStringLiteral("Sound"), window);
-  chkSound->setToolTip(QStringLiteral(" Enable Sounds "));
-  chkTrajectory = new QCheckBox(QStringLiteral("Trajectory"), window);
-  chkTrajectory->setToolTip(QStringLiteral(" Show the flight trajectory "));
-  chkMeteors = new QCheckBox(QStringLiteral("Meteors"), window);
-  chkMeteors->setToolTip(QStringLiteral(" Meteor Showers "));
-  chkLightning = new QCheckBox(QStringLiteral("Lightning"), window);
-  chkLightning->setToolTip(QStringLiteral(" Lightning Display "));
-  chkWind = new QCheckBox(QStringLiteral("Wind"), window);
-  chkWind->setToolTip(QStringLiteral(" Wind Effects "));
+  chkSound = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Sound"), window);
+  chkSound->setToolTip(QCoreApplication::translate("frmPlayGame", " Enable Sounds "));
+  chkTrajectory = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Trajectory"), window);
+  chkTrajectory->setToolTip(QCoreApplication::translate("frmPlayGame", " Show the flight trajectory "));
+  chkMeteors = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Meteors"), window);
+  chkMeteors->setToolTip(QCoreApplication::translate("frmPlayGame", " Meteor Showers "));
+  chkLightning = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Lightning"), window);
+  chkLightning->setToolTip(QCoreApplication::translate("frmPlayGame", " Lightning Display "));
+  chkWind = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Wind"), window);
+  chkWind->setToolTip(QCoreApplication::translate("frmPlayGame", " Wind Effects "));
 
   timerMeteors = new QTimer(window);
   timerMeteors->setInterval(333);
@@ -159,7 +159,7 @@ void PlayGameControls::Apply(const game::GameLayout& g, QWidget* window) {
   QRect wind = chkWind->geometry();
   wind.setRight(window->width() - 1);
   chkWind->setGeometry(wind);
-  cmdShoot->setToolTip(QStringLiteral(" Shoot your Artillery Piece "));
+  cmdShoot->setToolTip(QCoreApplication::translate("frmPlayGame", " Shoot your Artillery Piece "));
   cmdShoot->SetCaption(QString());
   cmdQuit->setToolTip(QStringLiteral(" ") + cmdQuit->Caption() + QStringLiteral(" "));
   cmdQuit->SetCaption(QString());

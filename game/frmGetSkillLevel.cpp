@@ -31,9 +31,9 @@ struct SkillButton {
 };
 // Left to right as the window shows them; the array in the header follows kGood..kPoor.
 constexpr SkillButton kButtons[] = {
-    {frmGetSkillLevel::kPoor, "cmdSkillLevel6", " &Poor", 105},
-    {frmGetSkillLevel::kFair, "cmdSkillLevel5", " &Fair", 1635},
-    {frmGetSkillLevel::kGood, "cmdSkillLevel4", " &Good", 3165},
+    {frmGetSkillLevel::kPoor, "cmdSkillLevel6", QT_TRANSLATE_NOOP("frmGetSkillLevel", " &Poor"), 105},
+    {frmGetSkillLevel::kFair, "cmdSkillLevel5", QT_TRANSLATE_NOOP("frmGetSkillLevel", " &Fair"), 1635},
+    {frmGetSkillLevel::kGood, "cmdSkillLevel4", QT_TRANSLATE_NOOP("frmGetSkillLevel", " &Good"), 3165},
 };
 constexpr int kButtonTopTwips = 120;
 constexpr int kButtonWidthTwips = 1440;
@@ -44,7 +44,7 @@ int ToPixels(int twips, double pixelsPerTwip) { return TwipsToPixels(twips, pixe
 }  // namespace
 
 frmGetSkillLevel::frmGetSkillLevel(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-  setWindowTitle(QStringLiteral(" Select a Skill Level for Your Computer"));
+  setWindowTitle(tr(" Select a Skill Level for Your Computer"));
   setWindowModality(Qt::ApplicationModal);
   fader_ = new Fader(this, [this] { Unload(); });
   // The fade disables the window, which takes the focus from its button: give it back.
@@ -57,7 +57,7 @@ frmGetSkillLevel::frmGetSkillLevel(QWidget* parent) : QWidget(parent, Qt::Dialog
   for (const SkillButton& b : kButtons) {
     auto* button = new ZorButton(this);
     if (!button->LoadLayout(QStringLiteral("frmGetSkillLevel"), QLatin1String(b.layoutName)))
-      button->SetCaption(QLatin1String(b.caption));
+      button->SetCaption(tr(b.caption));
     const std::int16_t index = b.index;
     connect(button, &ZorButton::Click, this, [this, index] { cmdSkillLevel_Click(index); });
     buttons_[b.index - kGood] = button;

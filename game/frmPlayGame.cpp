@@ -47,11 +47,16 @@ const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
 
 QString SkillSuffix(std::int16_t skill) {
   switch (static_cast<Skill>(skill)) {
-    case Skill::Good: return QStringLiteral(" (Skill level: Good)");
-    case Skill::Fair: return QStringLiteral(" (Skill level: Fair)");
-    case Skill::Poor: return QStringLiteral(" (Skill level: Poor)");
+    case Skill::Good: return QCoreApplication::translate("frmPlayGame", " (Skill level: Good)");
+    case Skill::Fair: return QCoreApplication::translate("frmPlayGame", " (Skill level: Fair)");
+    case Skill::Poor: return QCoreApplication::translate("frmPlayGame", " (Skill level: Poor)");
   }
   return QString();
+}
+
+// The reading keeps its form from the rules; only the word is the player's language.
+QString WindText(std::int16_t wind) {
+  return QString::fromStdString(game::WindCaption(wind)).replace(0, 4, QCoreApplication::translate("frmPlayGame", "Wind"));
 }
 
 std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option == 3 ? 20 : 10; }
@@ -66,7 +71,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   burst_ = new Timeline(this);
   fader_ = new Fader(this, [this] { CloseAndShowPlayers(); });
 
-  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Playing Field"));
+  setWindowTitle(tr(" %1 Playing Field").arg(QString::fromLatin1(basVarnholt::kAppTitle)));
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(8.25);
   font.setBold(true);
@@ -80,7 +85,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   ui_.Apply(layout_, this);
 
   ui_.frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
-  QString second = s.PlayerNames[2];
+  QString second = ShownPlayerName(s.PlayerNames[2]);
   if (play_.AgainstComputer()) second += SkillSuffix(s.SkillLevel);
   ui_.frame[2]->setTitle(LiteralAmpersands(second));
   DescribeForAssistiveTechnology();
@@ -88,12 +93,12 @@ frmPlayGame::frmPlayGame(QWidget* parent)
 
 void frmPlayGame::DescribeForAssistiveTechnology() {
   for (std::size_t n = 1; n <= 2; ++n) {
-    ui_.scrollSpeed[n]->setAccessibleName(QStringLiteral("Speed"));
-    ui_.scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
+    ui_.scrollSpeed[n]->setAccessibleName(tr("Speed"));
+    ui_.scrollAngle[n]->setAccessibleName(tr("Angle"));
     ui_.scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
     ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
   }
-  ui_.scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
+  ui_.scrollGameSpeed->setAccessibleName(tr("Game Speed"));
   FocusRing::Watch(this);
 }
 
@@ -143,7 +148,7 @@ void frmPlayGame::Form_Activate() {
   ui_.cmdQuit->Refresh();
   ui_.picGameField->Clear();
   LoadPreferences();
-  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(tr(" Click here to shoot "));
   play_.StartSet();
   StartRound();
 }
@@ -161,8 +166,8 @@ void frmPlayGame::StartRound() {
     ui_.scrollSpeed[i]->setValue(300);
   }
   play_.StartRound(ui_.chkWind->isChecked());
-  ui_.labelRoundNumber->setText(QStringLiteral("Round %1 of %2").arg(play_.RoundNumber()).arg(session().NumRounds));
-  if (ui_.chkWind->isChecked()) ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
+  ui_.labelRoundNumber->setText(tr("Round %1 of %2").arg(play_.RoundNumber()).arg(session().NumRounds));
+  if (ui_.chkWind->isChecked()) ui_.chkWind->setText(WindText(play_.Wind()));
   DrawBattlefield();
   BeginTurn();
 }
@@ -209,7 +214,7 @@ void frmPlayGame::ShowTurn() {
     SetPlayerControlsEnabled(me, true);
   }
   for (int i = 1; i <= 2; ++i) {
-    ui_.labelMenLeft[i]->setText(QStringLiteral("Men Left: %1").arg(play_.MenLeft(i)));
+    ui_.labelMenLeft[i]->setText(tr("Men Left: %1").arg(play_.MenLeft(i)));
     ui_.labelMenLeft[i]->setEnabled(i == me);
   }
 }
@@ -219,8 +224,8 @@ void frmPlayGame::BeginTurn() {
   switch (play_.BeginTurn()) {
     case game::TurnStart::NoMen: {
       const QString name = session().PlayerNames[play_.Turn()];
-      services().prompter->Message(this, {name + QStringLiteral(" loses this round!"),
-                                          name + QStringLiteral("-\n\nYou can't shoot because you have no men left!"),
+      services().prompter->Message(this, {tr("%1 loses this round!").arg(name),
+                                          tr("%1-\n\nYou can't shoot because you have no men left!").arg(name),
                                           PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
       EndRound();
       break;
@@ -391,20 +396,20 @@ void frmPlayGame::FieldPiece_Click(int) {
 
 void frmPlayGame::scrollSpeed_Change(int index) {
   play_.Touch();
-  ui_.labelSpeed[index]->setText(QStringLiteral("Speed: ") + QString::number(ui_.scrollSpeed[index]->value()));
+  ui_.labelSpeed[index]->setText(tr("Speed: %1").arg(ui_.scrollSpeed[index]->value()));
   PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollAngle_Change(int index) {
   play_.Touch();
-  ui_.labelAngle[index]->setText(QStringLiteral("Angle:   ") + QString::number(ui_.scrollAngle[index]->value()));
+  ui_.labelAngle[index]->setText(tr("Angle:   %1").arg(ui_.scrollAngle[index]->value()));
   PlaySound(QStringLiteral("click"));
 }
 
 void frmPlayGame::scrollGameSpeed_Change() {
   play_.Touch();
   session().GameSpeed = ui_.scrollGameSpeed->value();
-  ui_.labelGameSpeed->setText(QStringLiteral("Game Speed: ") + QString::number(session().GameSpeed));
+  ui_.labelGameSpeed->setText(tr("Game Speed: %1").arg(session().GameSpeed));
   PlaySound(QStringLiteral("click"));
 }
 
@@ -432,10 +437,10 @@ void frmPlayGame::chkWind_Click() {
   play_.Touch();
   play_.SetWindOn(ui_.chkWind->isChecked());
   if (!ui_.chkWind->isChecked()) {
-    ui_.chkWind->setText(QStringLiteral("Wind"));
+    ui_.chkWind->setText(tr("Wind"));
     return;
   }
-  ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
+  ui_.chkWind->setText(WindText(play_.Wind()));
   ui_.chkWind->setVisible(true);
 }
 
@@ -492,7 +497,7 @@ void frmPlayGame::cmdQuit_Click() {
   ui_.timerLightning->stop();
   if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
-        this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
+        this, {QString::fromLatin1(basVarnholt::kAppTitle), tr("Are you sure you want to quit this set?"),
                PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
       play_.Touch();
@@ -502,8 +507,8 @@ void frmPlayGame::cmdQuit_Click() {
   }
   if (session().GameSpeed != StartGameSpeed_) {
     const PromptAnswer answer = services().prompter->Message(
-        this, {QStringLiteral("Game Speed Setting"),
-               QStringLiteral("I notice you've changed the game speed setting.\n\n"
+        this, {tr("Game Speed Setting"),
+               tr("I notice you've changed the game speed setting.\n\n"
                               "Would you like to keep this speed setting from now on?"),
                PromptIcon::Question, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::Yes) Settings::WriteGameSpeed(session().GameSpeed);

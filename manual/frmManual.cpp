@@ -43,21 +43,21 @@ struct MenuItem {
 // Index 0 is unused so that item i is kMenu[i]; "-" is a separator.
 constexpr MenuItem kMenu[frmManual::kItems + 1] = {
     {"", 0},
-    {"Overview", 1000},
+    {QT_TRANSLATE_NOOP("frmManual", "Overview"), 1000},
     {"-", 0},
-    {"Getting the Players' Names", 1100},
-    {"Playing the Game", 1200},
+    {QT_TRANSLATE_NOOP("frmManual", "Getting the Players' Names"), 1100},
+    {QT_TRANSLATE_NOOP("frmManual", "Playing the Game"), 1200},
     {"-", 0},
-    {"Game Tips", 1300},
-    {"The Player Rating System", 1400},
+    {QT_TRANSLATE_NOOP("frmManual", "Game Tips"), 1300},
+    {QT_TRANSLATE_NOOP("frmManual", "The Player Rating System"), 1400},
     {"-", 0},
-    {"About Varnholt", frmManual::kAboutBox},
-    {"About Zor Software", 1900},
+    {QT_TRANSLATE_NOOP("frmManual", "About Varnholt"), frmManual::kAboutBox},
+    {QT_TRANSLATE_NOOP("frmManual", "About Zor Software"), 1900},
     {"-", 0},
-    {"Email Zor Software", frmManual::kMailLink},
-    {"Visit Zor Software's Web Page", frmManual::kWebLink},
+    {QT_TRANSLATE_NOOP("frmManual", "Email Zor Software"), frmManual::kMailLink},
+    {QT_TRANSLATE_NOOP("frmManual", "Visit Zor Software's Web Page"), frmManual::kWebLink},
     {"-", 0},
-    {"Exit this Menu", 0},
+    {QT_TRANSLATE_NOOP("frmManual", "Exit this Menu"), 0},
 };
 
 bool IsSeparator(int item) { return QLatin1String(kMenu[item].caption) == QLatin1String("-"); }
@@ -67,7 +67,7 @@ QColor FromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr
 QString BuildAboutText() {
   const QString title = QString::fromLatin1(basVarnholt::kAppTitle);
   return title + QStringLiteral("\nVersion w%1.%2.%3\n\n").arg(Version::kMajor).arg(Version::kMinor).arg(Version::kPatch) +
-         QString::fromUtf8(Version::kDescription) + QStringLiteral("\n") + QString(QChar(0x00A9)) + QLatin1Char(' ') +
+         QCoreApplication::translate("VersionInfo", Version::kDescription) + QStringLiteral("\n") + QString(QChar(0x00A9)) + QLatin1Char(' ') +
          Settings::MakerNotice() + QStringLiteral("\n\n");
 }
 
@@ -76,7 +76,7 @@ QString BuildAboutText() {
 std::int16_t frmManual::NumberOf(int item) { return item >= 1 && item <= kItems ? kMenu[item].number : 0; }
 
 QString frmManual::CaptionOf(int item) {
-  return item >= 1 && item <= kItems ? QString::fromLatin1(kMenu[item].caption) : QString();
+  return item >= 1 && item <= kItems ? tr(kMenu[item].caption) : QString();
 }
 
 frmManual::frmManual() : QWidget(nullptr, Qt::Dialog) {
@@ -104,8 +104,8 @@ frmManual::frmManual() : QWidget(nullptr, Qt::Dialog) {
     (*b.button)->LoadLayout(QStringLiteral("frmManual"), QLatin1String(b.name));
     (*b.button)->setGeometry(b.place);
   }
-  cmdHelpTopic->setToolTip(QStringLiteral(" Help Topics <F1> "));
-  cmdReturn->setToolTip(QStringLiteral(" Finished <Esc> "));
+  cmdHelpTopic->setToolTip(tr(" Help Topics <F1> "));
+  cmdReturn->setToolTip(tr(" Finished <Esc> "));
   cmdHelpTopic->SetDefault(true);
   cmdReturn->SetCancel(true);
   connect(cmdHelpTopic, &ZorButton::Click, this, &frmManual::cmdHelpTopic_Click);
@@ -150,7 +150,7 @@ frmManual::frmManual() : QWidget(nullptr, Qt::Dialog) {
 }
 
 void frmManual::BuildMenu() {
-  menuHelpMenu = new QMenu(QStringLiteral("Help Topics"), this);
+  menuHelpMenu = new QMenu(tr("Help Topics"), this);
   menuHelpMenu->setObjectName(QStringLiteral("menuHelpMenu"));
   for (int i = 1; i <= kItems; ++i) {
     if (IsSeparator(i)) {
@@ -167,7 +167,7 @@ void frmManual::Form_Load() {
   session().FadeEnabled = modFadeInOut::SetupFade(this, 0, false);
   const double scale = PixelsPerTwip(screen());
   setFixedSize(ClientSizeFor(kWidthTwips, kHeightTwips, scale));
-  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" - Help Window"));
+  setWindowTitle(tr(" %1 - Help Window").arg(QString::fromLatin1(basVarnholt::kAppTitle)));
 }
 
 void frmManual::paintEvent(QPaintEvent*) {
@@ -199,10 +199,10 @@ void frmManual::PlaceOnScreen() {
 void frmManual::Form_Activate() {
   if (Activated) return;
   Activated = true;
-  cmdHelpTopic->SetCaption(QStringLiteral("&Help Topics\n(F1)"));
-  cmdPrintHelp->SetCaption(QStringLiteral("&Print"));
-  cmdPrintHelp->setToolTip(QStringLiteral(" Be sure your printer is ready! "));
-  cmdReturn->SetCaption(QStringLiteral("&Return\n(Esc)"));
+  cmdHelpTopic->SetCaption(tr("&Help Topics\n(F1)"));
+  cmdPrintHelp->SetCaption(tr("&Print"));
+  cmdPrintHelp->setToolTip(tr(" Be sure your printer is ready! "));
+  cmdReturn->SetCaption(tr("&Return\n(Esc)"));
   for (ZorButton* b : {cmdHelpTopic, cmdPrintHelp, cmdReturn}) b->Refresh();
   AboutText = BuildAboutText();
   menuHelpTopic_Click(session().ManualTopic);
@@ -247,8 +247,8 @@ void frmManual::cmdPrintHelp_Click() {
     return;
   }
   const PromptAnswer answer = services().prompter->Message(
-      this, {QStringLiteral("Print"),
-             QStringLiteral("There is no printer to print on: no printer is installed, or the print system is not "
+      this, {tr("Print"),
+             tr("There is no printer to print on: no printer is installed, or the print system is not "
                             "running.\n\nWould you like to save this topic as a PDF file instead?"),
              PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes});
   if (answer != PromptAnswer::Yes) return;
@@ -257,8 +257,8 @@ void frmManual::cmdPrintHelp_Click() {
   QString suggested = QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" - ") + caption;
   suggested.remove(QLatin1Char('/'));
   const std::optional<QString> chosen = services().prompter->SaveFile(
-      this, {QStringLiteral("Save Topic as PDF"), QDir(folder).filePath(suggested + QStringLiteral(".pdf")),
-             QStringLiteral("PDF files (*.pdf)")});
+      this, {tr("Save Topic as PDF"), QDir(folder).filePath(suggested + QStringLiteral(".pdf")),
+             tr("PDF files (*.pdf)")});
   if (!chosen || chosen->isEmpty()) return;
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
@@ -270,13 +270,12 @@ void frmManual::PrintOn(PageSurface& surface, bool toFile, const QString& where)
   surface.SetFont(QStringLiteral("Arial"), 10, false);
   QString text = txtManual->toPlainText();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  const QString heading = QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(", Help Section: ") +
-                          CaptionOf(CurrentTopic);
+  const QString heading = tr("%1, Help Section: %2").arg(QString::fromLatin1(basVarnholt::kAppTitle), CaptionOf(CurrentTopic));
   const Standard::PrintResult result = Standard::PrintText(this, surface, text, heading, true, false);
   if (result != Standard::PrintResult::NotStarted && result != Standard::PrintResult::NotFinished) return;
-  const QString message = toFile ? QStringLiteral("The PDF file could not be written:\n") + where
-                                 : QStringLiteral("The topic could not be printed. Please check your printer.");
-  services().prompter->Message(this, {QStringLiteral("Print"), message, PromptIcon::Critical, PromptButtons::Ok,
+  const QString message = toFile ? tr("The PDF file could not be written:") + QLatin1Char('\n') + where
+                                 : tr("The topic could not be printed. Please check your printer.");
+  services().prompter->Message(this, {tr("Print"), message, PromptIcon::Critical, PromptButtons::Ok,
                                       std::nullopt});
 }
 

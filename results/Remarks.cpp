@@ -1,5 +1,8 @@
 #include "results/Remarks.h"
 
+#include <QCoreApplication>
+
+#include "common/Players.h"
 #include "common/Standard.h"
 
 namespace Results {
@@ -52,7 +55,7 @@ QString FrameCaptionFor(RemarkCategory category, const RemarkSituation& s) {
     case RemarkCategory::ComputerLost: addressee = s.PlayerNames[1]; break;
     default: addressee = s.PlayerNames[s.RoundWinner]; break;
   }
-  return QLatin1String(kRemarkFrameCaption) + addressee + QLatin1Char(',');
+  return QCoreApplication::translate("frmSummary", kRemarkFrameCaption).arg(ShownPlayerName(addressee));
 }
 
 Remark ChooseRemark(const RemarkSituation& situation, RandomSource& random, int seconds) {

@@ -45,7 +45,7 @@ struct Remark {
   QString sound;         // played after the remark; empty for none
 };
 
-inline constexpr const char* kRemarkFrameCaption = " Hey ";
+inline constexpr const char* kRemarkFrameCaption = QT_TRANSLATE_NOOP("frmSummary", " Hey %1,");
 
 RemarkCategory CategoryFor(const RemarkSituation& situation);
 RemarkRange RangeOf(RemarkCategory category);

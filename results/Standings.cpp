@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "common/CNumbers.h"
+
 namespace Results {
 namespace {
 
@@ -13,7 +15,7 @@ std::int16_t ToInt16(std::int64_t v) { return static_cast<std::int16_t>(std::cla
 
 // The number a formatted key reads as. Sorting by it equals sorting by the text for keys of
 // 0 to 9999.99 and keeps keys of five digits or with a sign in numeric order too.
-double SortValue(const QString& formatted) { return std::strtod(formatted.toLatin1().constData(), nullptr); }
+double SortValue(const QString& formatted) { return CNumbers::ReadDouble(formatted.toLatin1().constData()); }
 
 }  // namespace
 
@@ -31,9 +33,7 @@ QString FormatKey(float key) {
   // printf would send an exact half (981.125) to the even side; keys round halves up. A
   // float times 100 is exact in a double, so the half is seen as it is.
   const double cents = std::round(std::fabs(value) * 100.0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%07.2f", cents / 100.0);
-  QString formatted = QString::fromLatin1(text);
+  QString formatted = QString::fromStdString(CNumbers::Format("%07.2f", cents / 100.0));
   if (std::signbit(value) && formatted != QLatin1String("0000.00")) formatted.prepend(QLatin1Char('-'));
   return formatted;
 }

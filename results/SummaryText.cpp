@@ -1,13 +1,23 @@
 #include "results/SummaryText.h"
 
+#include <QCoreApplication>
+
+#include "common/Players.h"
+
 namespace Results {
 
 QString SummaryKindFor(bool setCompleted) { return setCompleted ? QStringLiteral("Set") : QStringLiteral("Round"); }
 
-QString HeadingFor(const QString& summaryKind) { return summaryKind + QStringLiteral(" Summary"); }
+// The kind stays English (it is what the code compares); the languages word each whole text.
+QString HeadingFor(const QString& summaryKind) {
+  return summaryKind == QLatin1String("Set") ? QCoreApplication::translate("frmSummary", "Set Summary")
+                                             : QCoreApplication::translate("frmSummary", "Round Summary");
+}
 
 QString CaptionFor(const QString& winnerName, const QString& summaryKind) {
-  return winnerName + QStringLiteral(" wins this ") + summaryKind + QLatin1Char('!');
+  const QString shown = ShownPlayerName(winnerName);
+  return summaryKind == QLatin1String("Set") ? QCoreApplication::translate("frmSummary", "%1 wins this Set!").arg(shown)
+                                             : QCoreApplication::translate("frmSummary", "%1 wins this Round!").arg(shown);
 }
 
 QString FormatSummaryDateTime(const QDateTime& when) {
@@ -24,9 +34,10 @@ QString FormatSummaryDateTime(const QDateTime& when) {
 }
 
 QString PlayersUpdateText(const PerPlayer<QString>& names) {
-  return names[1] + QStringLiteral(" & ") + names[2] +
-         QStringLiteral("--\nYour overall rating and standing among other players\n"
-                        "have been updated and recorded in the Player List.");
+  return QCoreApplication::translate("frmSummary",
+                                     "%1 & %2--\nYour overall rating and standing among other players\n"
+                                     "have been updated and recorded in the Player List.")
+      .arg(ShownPlayerName(names[1]), ShownPlayerName(names[2]));
 }
 
 }  // namespace Results

@@ -8,7 +8,7 @@
 
 namespace Results {
 
-inline constexpr const char* kPlayersUpdateTitle = "Players Update";
+inline constexpr const char* kPlayersUpdateTitle = QT_TRANSLATE_NOOP("frmSummary", "Players Update");
 
 // "Round" or "Set".
 QString SummaryKindFor(bool setCompleted);

@@ -14,6 +14,7 @@
 #include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/PlainText.h"
+#include "common/Players.h"
 #include "common/Standard.h"
 #include "common/StringTable.h"
 #include "results/Remarks.h"
@@ -73,7 +74,7 @@ void frmSummary::BuildControls() {
     layout->setSpacing(0);
   };
 
-  labelHeading = MakeLabel(this, QStringLiteral("label1"), QStringLiteral("Summary"), at(10, 2, 220, 22));
+  labelHeading = MakeLabel(this, QStringLiteral("label1"), tr("Summary"), at(10, 2, 220, 22));
   QFont heading = font();
   heading.setPointSize(11);
   heading.setBold(true);
@@ -81,7 +82,7 @@ void frmSummary::BuildControls() {
   labelDateTime = MakeLabel(this, QStringLiteral("labelDateTime"), QString(), at(230, 2, 168, 22),
                             Qt::AlignRight | Qt::AlignVCenter);
 
-  static const char* const kRowCaptions[] = {"Rounds Won -", "Kills this Round -", "Kills this Set -"};
+  static const char* const kRowCaptions[] = {QT_TR_NOOP("Rounds Won -"), QT_TR_NOOP("Kills this Round -"), QT_TR_NOOP("Kills this Set -")};
   for (int i = 1; i <= 2; ++i) {
     frame[i] = new QGroupBox(this);
     frame[i]->setObjectName(QStringLiteral("frame%1").arg(i));
@@ -90,7 +91,7 @@ void frmSummary::BuildControls() {
     inner(grid);
     std::array<QLabel*, 3> values{};
     for (int row = 0; row < 3; ++row) {
-      grid->addWidget(PlainLabel(new QLabel(QString::fromLatin1(kRowCaptions[row]), frame[i])), row, 0);
+      grid->addWidget(PlainLabel(new QLabel(tr(kRowCaptions[row]), frame[i])), row, 0);
       values[row] = PlainLabel(new QLabel(frame[i]));
       values[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->addWidget(values[row], row, 1);
@@ -103,7 +104,7 @@ void frmSummary::BuildControls() {
     labelTotalKills[i]->setObjectName(QStringLiteral("labelTotalKills%1").arg(i));
   }
 
-  frame[3] = new QGroupBox(QLatin1String(Results::kRemarkFrameCaption), this);
+  frame[3] = new QGroupBox(tr(" Hey "), this);
   frame[3]->setObjectName(QStringLiteral("frame3"));
   frame[3]->setGeometry(at(8, 98, 300, 62));
   auto* remarkLayout = new QVBoxLayout(frame[3]);
@@ -118,7 +119,7 @@ void frmSummary::BuildControls() {
   cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
   cmdOkay->setGeometry(at(318, 116, 82, 30));
   cmdOkay->LoadLayout(QStringLiteral("frmSummary"), QStringLiteral("cmdOkay"));
-  cmdOkay->SetCaption(QStringLiteral("O&kay"));
+  cmdOkay->SetCaption(tr("O&kay"));
   cmdOkay->SetDefault(true);
   cmdOkay->SetCancel(true);
   connect(cmdOkay, &ZorButton::Click, this, &frmSummary::cmdOkay_Click);
@@ -129,7 +130,7 @@ void frmSummary::Form_Load() {
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
   SummaryKind = Results::SummaryKindFor(s.SetCompleted);
   for (int i = 1; i <= 2; ++i) {
-    frame[i]->setTitle(LiteralAmpersands(s.PlayerNames[i]));
+    frame[i]->setTitle(LiteralAmpersands(ShownPlayerName(s.PlayerNames[i])));
     labelRoundsWon[i]->setText(QString::number(s.RoundsWon[i]));
     labelKills[i]->setText(QString::number(s.RoundKills[i]));
     labelTotalKills[i]->setText(QString::number(s.TotalKills[i]));
@@ -162,7 +163,7 @@ void frmSummary::Form_Activate() {
     s.RoundWinner = Results::SetWinner(SetPoints);
   }
   setWindowTitle(Results::CaptionFor(s.PlayerNames[s.RoundWinner], SummaryKind));
-  labelHeading->setText(SummaryKind + QLatin1Char(' ') + labelHeading->text());
+  labelHeading->setText(Results::HeadingFor(SummaryKind));
   timerDateTime.start();
   timerDateTime_Timer();
 
@@ -202,13 +203,13 @@ void frmSummary::UpdateStandings() {
 
   if (!written) {
     services().prompter->Message(
-        this, {QLatin1String(Results::kPlayersUpdateTitle),
-               QStringLiteral("The Player List could not be updated.\n\n") + Support::LastFileError() +
-                   QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+        this, {tr(Results::kPlayersUpdateTitle),
+               tr("The Player List could not be updated.") + QStringLiteral("\n\n") + Support::LastFileError() +
+                   QStringLiteral("\n\n") + tr("The Player List on disk has not been changed:") + QLatin1Char('\n') +
                    QDir::toNativeSeparators(QFileInfo(s.DataFile).absoluteFilePath()),
                PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
   } else if (s.NumPlayers >= 2) {
-    services().prompter->Message(this, {QLatin1String(Results::kPlayersUpdateTitle),
+    services().prompter->Message(this, {tr(Results::kPlayersUpdateTitle),
                                         Results::PlayersUpdateText(s.PlayerNames), PromptIcon::Information,
                                         PromptButtons::Ok, std::nullopt});
   }

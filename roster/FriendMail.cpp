@@ -1,5 +1,6 @@
 #include "roster/FriendMail.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -15,15 +16,18 @@ QString Escaped(const QString& text) {
 }  // namespace
 
 QString Text(const QString& title, const QString& maker, const QString& web, const QString& installer) {
-  const QString subject = QStringLiteral("'") + title + QStringLiteral("' computer game from ") + maker;
+  const QString subject = QCoreApplication::translate("FriendMail", "'%1' computer game from %2").arg(title, maker);
   const QStringList paragraphs = {
-      QStringLiteral("I just came across this 'Artillery Game' from ") + maker + QStringLiteral(", called '") + title +
-          QStringLiteral("' that is really addictive, and I thought you might ") +
-          QStringLiteral("want to know about it."),
-      QStringLiteral("You can download and install it for free at ") + maker + QStringLiteral("'s web site (") + web +
-          QStringLiteral("). ") + QStringLiteral("The direct download link is"),
+      QCoreApplication::translate("FriendMail",
+                                  "I just came across this 'Artillery Game' from %1, called '%2' that is really "
+                                  "addictive, and I thought you might want to know about it.")
+          .arg(maker, title),
+      QCoreApplication::translate("FriendMail",
+                                  "You can download and install it for free at %1's web site (%2). The direct "
+                                  "download link is")
+          .arg(maker, web),
       QStringLiteral("http://") + web + QStringLiteral("/evals/") + installer,
-      QStringLiteral("Check it out if you want and tell me what you think about it.")};
+      QCoreApplication::translate("FriendMail", "Check it out if you want and tell me what you think about it.")};
   QStringList body;
   for (const QString& p : paragraphs) body << Escaped(p);
   return QStringLiteral("?subject=") + Escaped(subject) + QStringLiteral("&body=") +

@@ -1,5 +1,6 @@
 #include "roster/PlayerFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ void SyncDirectoryOf(const QString& path) {
 bool ReplaceWith(const QString& target, const QByteArray& bytes) {
   const QString scratch = ScratchBeside(target);
   const auto failWriting = [&](int error) {
-    return Fail(QStringLiteral("Could not write the new contents of %1 to %2: %3")
+    return Fail(QCoreApplication::translate("PlayerFile", "Could not write the new contents of %1 to %2: %3")
                     .arg(Shown(target), Shown(scratch), ErrnoText(error)));
   };
   const QByteArray scratchName = QFile::encodeName(scratch);
@@ -135,7 +136,7 @@ bool ReplaceWith(const QString& target, const QByteArray& bytes) {
   if (io.Rename(scratchName.constData(), QFile::encodeName(target).constData()) != 0) {
     error = errno;
     ::unlink(scratchName.constData());
-    return Fail(QStringLiteral("Could not put %1 in place of %2: %3").arg(Shown(scratch), Shown(target), ErrnoText(error)));
+    return Fail(QCoreApplication::translate("PlayerFile", "Could not put %1 in place of %2: %3").arg(Shown(scratch), Shown(target), ErrnoText(error)));
   }
   SyncDirectoryOf(target);
   return true;
@@ -154,7 +155,7 @@ QByteArray ContentsOf(const QString& path, bool* ok) {
 bool KeepDamagedCopy() {
   bool ok = false;
   const QByteArray damaged = ContentsOf(S().DataFile, &ok);
-  if (!ok) return Fail(Described(S().DataFile, QStringLiteral("could not be read")));
+  if (!ok) return Fail(Described(S().DataFile, QCoreApplication::translate("PlayerFile", "could not be read")));
   const QString copy = DamagedCopyName();
   if (QFileInfo::exists(copy)) return true;  // the same bytes are already kept there
   return ReplaceWith(copy, damaged);
@@ -242,11 +243,11 @@ void ClosePlayerFile() {
 
 bool ReadPlayerRecord(std::int16_t n) {
   FileState& st = State();
-  if (!st.player || n < 1) return Fail(Described(S().DataFile, QStringLiteral("no player %1").arg(n)));
+  if (!st.player || n < 1) return Fail(Described(S().DataFile, QCoreApplication::translate("PlayerFile", "no player %1").arg(n)));
   RecordBytes bytes;
   if (!st.player->seek(qint64(n - 1) * kRecordLength) ||
       st.player->read(reinterpret_cast<char*>(bytes.data()), kRecordLength) != kRecordLength)
-    return Fail(Described(S().DataFile, QStringLiteral("player %1 could not be read").arg(n)));
+    return Fail(Described(S().DataFile, QCoreApplication::translate("PlayerFile", "player %1 could not be read").arg(n)));
   S().PlayerRec = DecodeRecord(bytes.data());
   return true;
 }
@@ -265,7 +266,7 @@ bool RenamePlayer(std::int16_t record, const QString& name) {
   std::vector<PlayerRecord> records;
   if (!ReadAllPlayers(records)) return false;
   if (record < 1 || record > static_cast<int>(records.size()))
-    return Fail(Described(S().DataFile, QStringLiteral("no player %1").arg(record)));
+    return Fail(Described(S().DataFile, QCoreApplication::translate("PlayerFile", "no player %1").arg(record)));
   PlayerRecord& r = records[static_cast<std::size_t>(record - 1)];
   r.PlayerName = name;
   S().PlayerRec = r;
@@ -293,7 +294,7 @@ bool ReadAllPlayers(std::vector<PlayerRecord>& records) {
   if (!QFileInfo::exists(path)) return true;
   bool ok = false;
   const QByteArray all = ContentsOf(path, &ok);
-  if (!ok) return Fail(Described(path, QStringLiteral("could not be read")));
+  if (!ok) return Fail(Described(path, QCoreApplication::translate("PlayerFile", "could not be read")));
   const std::int16_t count = RecordCountFor(all.size());
   records.reserve(count);
   for (qsizetype i = 0; i < count; ++i)

@@ -10,8 +10,9 @@
 
 namespace PlayerGrid {
 
-inline constexpr const char* kFormat =
-    "<Double-Click to Select Player|^Sets Played/Won|^Average Score|^Current Ranking|Rec#Holder";
+// A translation changes the headings only, never the marks or the number of columns.
+inline constexpr const char* kFormat = QT_TRANSLATE_NOOP(
+    "PlayerGrid", "<Double-Click to Select Player|^Sets Played/Won|^Average Score|^Current Ranking|Rec#Holder");
 inline constexpr int kColumns = 5;
 inline constexpr int kRecordColumn = 4;
 // Twips.

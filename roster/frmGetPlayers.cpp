@@ -43,7 +43,7 @@ constexpr int kClientWidth = 7560 - 120;
 constexpr int kClientHeight = 6900 - 450;
 constexpr int kRowHeight = 240;
 constexpr int kMaxPlayers = 999;
-constexpr const char* kLimitNote = "(The entry will be limited to 20 characters)";
+constexpr const char* kLimitNote = QT_TRANSLATE_NOOP("frmGetPlayers", "(The entry will be limited to 20 characters)");
 
 Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
   switch (align) {
@@ -145,7 +145,7 @@ int frmGetPlayers::Twips(int twips) const { return TwipsToPixels(twips, PixelsPe
 void frmGetPlayers::BuildPlayersTab() {
   auto* page = new QWidget;
   page->setObjectName("tabPlayers");
-  tabMain->addTab(page, QStringLiteral("The Players"));
+  tabMain->addTab(page, tr("The Players"));
   grid = new QTableWidget(page);
   grid->setObjectName("grid");
   // The grid's place is given on the whole tab control; the page starts below the tabs.
@@ -171,19 +171,19 @@ void frmGetPlayers::BuildPlayersTab() {
 void frmGetPlayers::BuildOptionsTab() {
   auto* page = new QWidget;
   page->setObjectName("tabOptions");
-  tabMain->addTab(page, QStringLiteral("The Options"));
+  tabMain->addTab(page, tr("The Options"));
 
   struct Group {
     int frameIndex;
     const char* caption;
     QStringList choices;
   };
-  const Group groups[] = {{3, " Playing field size ", {"Small", "Normal", "Large"}},
-                          {5, "Rounds per Set", {"5", "10", "20"}},
-                          {4, " Form Fade effects ", {"Enabled", "Disabled"}}};
+  const Group groups[] = {{3, QT_TR_NOOP(" Playing field size "), {tr("Small"), tr("Normal"), tr("Large")}},
+                          {5, QT_TR_NOOP("Rounds per Set"), {"5", "10", "20"}},
+                          {4, QT_TR_NOOP(" Form Fade effects "), {tr("Enabled"), tr("Disabled")}}};
   const int left[] = {0, 0, 0, 315, 4200, 2250};
   for (const Group& g : groups) {
-    QGroupBox* box = new QGroupBox(QString::fromLatin1(g.caption), page);
+    QGroupBox* box = new QGroupBox(tr(g.caption), page);
     box->setObjectName(QStringLiteral("frame%1").arg(g.frameIndex));
     box->setGeometry(Twips(left[g.frameIndex]), Twips(300), Twips(1800), Twips(1500));
     frame[g.frameIndex] = box;
@@ -222,10 +222,10 @@ void frmGetPlayers::Form_Load() {
     Settings::WriteFadeUnavailable();
     optFormFade[1]->setEnabled(false);
     optFormFade[2]->setEnabled(false);
-    frame[4]->setToolTip(QStringLiteral(" This effect is not available on your operating system "));
+    frame[4]->setToolTip(tr(" This effect is not available on your operating system "));
   }
   setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
-  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Player List"));
+  setWindowTitle(tr(" %1 Player List").arg(QString::fromLatin1(basVarnholt::kAppTitle)));
   tabMain->setCurrentIndex(0);
 }
 
@@ -239,21 +239,21 @@ void frmGetPlayers::Form_Activate() {
   activated_ = true;
   session().ManualTopic = 3;
   for (int i = 1; i <= 2; ++i) {
-    frame[i]->setTitle(QStringLiteral(" Player %1 ").arg(i));
+    frame[i]->setTitle(tr(" Player %1 ").arg(i));
     labelPlayerName[i]->clear();
   }
-  chkComputer->setText(QStringLiteral("Play the\nComputer!"));
+  chkComputer->setText(tr("Play the\nComputer!"));
   chkComputer->setChecked(false);
 
   const std::pair<ZorButton*, const char*> tips[] = {
-      {cmdHelp, " Help <F1> "},
-      {cmdAdd, " Add a New Player to the List "},
-      {cmdModify, " Change the Highlighted Player's Name "},
-      {cmdDelete, " Delete the Highlighted Player "},
-      {cmdEmailFriend, " Email a friend about this game! "},
-      {cmdQuit, " Quit the Game <Esc> "}};
+      {cmdHelp, QT_TR_NOOP(" Help <F1> ")},
+      {cmdAdd, QT_TR_NOOP(" Add a New Player to the List ")},
+      {cmdModify, QT_TR_NOOP(" Change the Highlighted Player's Name ")},
+      {cmdDelete, QT_TR_NOOP(" Delete the Highlighted Player ")},
+      {cmdEmailFriend, QT_TR_NOOP(" Email a friend about this game! ")},
+      {cmdQuit, QT_TR_NOOP(" Quit the Game <Esc> ")}};
   for (const auto& [button, tip] : tips) {
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(tr(tip));
     button->Refresh();
   }
 
@@ -315,7 +315,8 @@ void frmGetPlayers::ResetGrid() {
   rows_.clear();
   grid->clear();
   grid->setRowCount(0);
-  const std::vector<PlayerGrid::Column> columns = PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
+  const std::vector<PlayerGrid::Column> columns =
+      PlayerGrid::ParseFormat(QCoreApplication::translate("PlayerGrid", PlayerGrid::kFormat));
   // The record column is known from the row itself (row r is record r); kept out of the grid,
   // it is neither shown nor read out by a screen reader.
   grid->setColumnCount(PlayerGrid::kRecordColumn);
@@ -338,11 +339,11 @@ void frmGetPlayers::UpdateGrid() {
   auto& s = session();
   const bool opened = Support::OpenPlayerFile();
   if (!opened) {
-    Tell(this, QStringLiteral("Player List"),
-         QStringLiteral("The Player List could not be read.\n\n") + Support::LastFileError(), PromptIcon::Exclamation);
+    Tell(this, tr("Player List"),
+         tr("The Player List could not be read.") + QStringLiteral("\n\n") + Support::LastFileError(), PromptIcon::Exclamation);
   } else if (Support::TakeDamageNotice()) {
-    Tell(this, QStringLiteral("Damaged Player List"),
-         QStringLiteral("The Player List file \"%1\" is damaged: only its first %2 players could be read.\n\n"
+    Tell(this, tr("Damaged Player List"),
+         tr("The Player List file \"%1\" is damaged: only its first %2 players could be read.\n\n"
                         "Before the list is next changed, the damaged file is copied to \"%3\", so nothing in it "
                         "is lost.")
              .arg(s.DataFile)
@@ -353,8 +354,8 @@ void frmGetPlayers::UpdateGrid() {
 
   if (s.NumPlayers == 0) {
     if (opened)
-      Tell(this, QStringLiteral("Empty Player List"),
-         QStringLiteral("There are currently no players in the Player List.\n\n"
+      Tell(this, tr("Empty Player List"),
+         tr("There are currently no players in the Player List.\n\n"
                         "Please add players to the list, and then select them\n"
                         "by double-clicking on the players' names."),
          PromptIcon::Information);
@@ -412,8 +413,8 @@ void frmGetPlayers::HighlightRow(int row) {
 void frmGetPlayers::ShowSlots() {
   labelPlayerName[1]->setText(slots_.Slot(1));
   labelPlayerName[2]->setText(slots_.Slot(2));
-  frame[1]->setTitle(slots_.Slot(1).isEmpty() ? QStringLiteral(" Player 1 ")
-                                              : QStringLiteral(" Double-click to UNselect "));
+  frame[1]->setTitle(slots_.Slot(1).isEmpty() ? tr(" Player 1 ")
+                                              : tr(" Double-click to UNselect "));
   chkComputer->setChecked(slots_.ComputerTicked());
 }
 
@@ -490,7 +491,7 @@ void frmGetPlayers::cmdEmailFriend_Click() {
 void frmGetPlayers::cmdQuit_Click() {
   if (leaving_) return;
   const PromptAnswer answer = services().prompter->Message(
-      this, {QStringLiteral("Confirm"), QStringLiteral("Are you sure you wish to quit?"), PromptIcon::Question,
+      this, {tr("Confirm"), tr("Are you sure you wish to quit?"), PromptIcon::Question,
              PromptButtons::YesNo, PromptAnswer::Yes});
   if (answer != PromptAnswer::Yes) return;
   if (services().clock && services().clock->Seconds() < 10) Standard::PlayWave(QStringLiteral("thatsall"));
@@ -537,8 +538,8 @@ QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
   const QString name = NameEntry::CleanEntry(typed.value_or(QString()));
   if (name.isEmpty()) return QString();
   if (!NameEntry::IsStorable(name)) {
-    Tell(this, QStringLiteral("Error"),
-         QStringLiteral("The name \"%1\" has a character the Player List cannot store.\n\n"
+    Tell(this, tr("Error"),
+         tr("The name \"%1\" has a character the Player List cannot store.\n\n"
                         "Please use the letters, digits and punctuation of Western European languages.")
              .arg(name),
          PromptIcon::Information);
@@ -548,16 +549,16 @@ QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
 }
 
 void frmGetPlayers::ReportFileFailure(const QString& whatFailed) {
-  Tell(this, QStringLiteral("Player List"),
-       whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
-           QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
+  Tell(this, tr("Player List"),
+       whatFailed + QStringLiteral("\n\n") + Support::LastFileError() + QStringLiteral("\n\n") +
+           tr("The Player List on disk has not been changed:") + QLatin1Char('\n') +
            QDir::toNativeSeparators(QFileInfo(session().DataFile).absoluteFilePath()),
        PromptIcon::Exclamation);
 }
 
 bool frmGetPlayers::RequireHighlightedPlayer() {
   if (CurrentRow() >= 1) return true;
-  Tell(this, QStringLiteral("Player List"), QStringLiteral("Please click on a player's name first."),
+  Tell(this, tr("Player List"), tr("Please click on a player's name first."),
        PromptIcon::Information);
   return false;
 }
@@ -568,7 +569,7 @@ bool frmGetPlayers::NameAlreadyExists(const QString& name) {
   for (std::int16_t i = 1; i <= session().NumPlayers; ++i) {
     if (!Support::ReadPlayerRecord(i)) break;
     if (session().PlayerRec.PlayerName == name) {
-      Tell(this, QStringLiteral("Error"), QStringLiteral("That name is already in the Player List!"),
+      Tell(this, tr("Error"), tr("That name is already in the Player List!"),
            PromptIcon::Information);
       exists = true;
       break;
@@ -580,10 +581,10 @@ bool frmGetPlayers::NameAlreadyExists(const QString& name) {
 
 void frmGetPlayers::cmdAdd_Click() {
   const QString name = AskForName(
-      cmdAdd, QStringLiteral("\nEnter a Player's Name\n\n\n\n") + QString::fromLatin1(kLimitNote));
+      cmdAdd, QStringLiteral("\n") + tr("Enter a Player's Name") + QStringLiteral("\n\n\n\n") + tr(kLimitNote));
   if (name.isEmpty() || NameAlreadyExists(name)) return;
   if (!Support::AddPlayer(name)) {
-    ReportFileFailure(QStringLiteral("The player could not be added."));
+    ReportFileFailure(tr("The player could not be added."));
     return;
   }
   RefreshPlayerList();
@@ -596,11 +597,10 @@ void frmGetPlayers::cmdModify_Click() {
   if (!RequireHighlightedPlayer()) return;
   const int row = CurrentRow();
   const QString oldName = rows_[row - 1].PlayerName;
-  const QString name = AskForName(cmdModify, QStringLiteral("Change name from ") + oldName +
-                                                 QStringLiteral("\n\nto...\n\n\n") + QString::fromLatin1(kLimitNote));
+  const QString name = AskForName(cmdModify, tr("Change name from %1\n\nto...").arg(oldName) + QStringLiteral("\n\n\n") + tr(kLimitNote));
   if (name.isEmpty() || name == oldName || NameAlreadyExists(name)) return;
   if (!Support::RenamePlayer(static_cast<std::int16_t>(row), name)) {
-    ReportFileFailure(QStringLiteral("The name could not be changed."));
+    ReportFileFailure(tr("The name could not be changed."));
     return;
   }
   rows_[row - 1].PlayerName = name;
@@ -614,12 +614,12 @@ void frmGetPlayers::cmdDelete_Click() {
   const int current = CurrentRow();
   const QString name = rows_[current - 1].PlayerName;
   const PromptAnswer answer = services().prompter->Message(
-      this, {QStringLiteral("Confirm"),
-             QStringLiteral("Are you sure you wish to remove ") + name + QStringLiteral(" from the list?"),
+      this, {tr("Confirm"),
+             tr("Are you sure you wish to remove %1 from the list?").arg(name),
              PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No});
   if (answer != PromptAnswer::Yes) return;
   if (!Support::DeletePlayer(static_cast<std::int16_t>(current))) {
-    ReportFileFailure(QStringLiteral("The player could not be removed."));
+    ReportFileFailure(tr("The player could not be removed."));
     return;
   }
   RefreshPlayerList();

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/Version.h"
@@ -9,8 +10,9 @@ namespace CommandLine {
 namespace {
 
 QString UsageText(const QString& program, const QList<QCommandLineOption>& options) {
-  QString text = QStringLiteral("Usage: %1 [options]\n").arg(program);
-  text += QStringLiteral("A night-time artillery duel for one or two players.\n\nOptions:\n");
+  QString text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(program) + QLatin1Char('\n');
+  text += QCoreApplication::translate("CommandLine", "A night-time artillery duel for one or two players.") +
+          QStringLiteral("\n\n") + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n');
   QStringList left;
   int width = 0;
   for (const QCommandLineOption& o : options) {
@@ -30,13 +32,16 @@ QString UsageText(const QString& program, const QList<QCommandLineOption>& optio
 
 Options Parse(const QStringList& arguments) {
   const QList<QCommandLineOption> known = {
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")},
-      {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")},
+      {{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Show this help and exit.")},
+      {{QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("CommandLine", "Show the version and exit.")},
       {QStringLiteral("data-dir"),
-       QStringLiteral("Keep the player file in DIR (default: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/Varnholt)."),
+       QCoreApplication::translate("CommandLine", "Keep the player file in DIR (default: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/Varnholt)."),
        QStringLiteral("DIR")},
-      {QStringLiteral("seed"), QStringLiteral("Seed the random source with N, so a set can be played again exactly."),
+      {QStringLiteral("seed"), QCoreApplication::translate("CommandLine", "Seed the random source with N, so a set can be played again exactly."),
        QStringLiteral("N")},
+      {QStringLiteral("lang"),
+       QCoreApplication::translate("CommandLine", "Speak the language CODE (de, fr, ...) instead of the desktop's; en for English."),
+       QStringLiteral("CODE")},
   };
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -62,7 +67,7 @@ Options Parse(const QStringList& arguments) {
 
   if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) return refuse(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
-    return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
   if (parser.isSet(QStringLiteral("help"))) {
     result.action = Action::ShowHelp;
     result.text = usage;
@@ -77,7 +82,11 @@ Options Parse(const QStringList& arguments) {
   result.display = parser.value(QStringLiteral("display"));
   if (parser.isSet(QStringLiteral("data-dir"))) {
     result.dataDir = parser.value(QStringLiteral("data-dir"));
-    if (result.dataDir.isEmpty()) return refuse(QStringLiteral("--data-dir needs a folder."));
+    if (result.dataDir.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--data-dir needs a folder."));
+  }
+  if (parser.isSet(QStringLiteral("lang"))) {
+    result.language = parser.value(QStringLiteral("lang"));
+    if (result.language.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--lang needs a language code."));
   }
   if (parser.isSet(QStringLiteral("seed"))) {
     const QString n = parser.value(QStringLiteral("seed"));
@@ -85,7 +94,7 @@ Options Parse(const QStringList& arguments) {
     const qulonglong seed = n.toULongLong(&ok);
     // toULongLong accepts a leading '+' and blanks; a seed is written as plain digits.
     const bool digitsOnly = !n.isEmpty() && std::all_of(n.begin(), n.end(), [](QChar c) { return c.isDigit(); });
-    if (!ok || !digitsOnly) return refuse(QStringLiteral("--seed needs a whole number from 0 up, not '%1'.").arg(n));
+    if (!ok || !digitsOnly) return refuse(QCoreApplication::translate("CommandLine", "--seed needs a whole number from 0 up, not '%1'.").arg(n));
     result.seed = seed;
   }
   return result;

@@ -14,13 +14,15 @@ enum class Action { Run, ShowHelp, ShowVersion, Refuse };
 struct Options {
   Action action = Action::Run;
   QString dataDir;                    // empty: the usual place
+  QString language;                   // --lang; empty: the desktop's
   std::optional<std::uint64_t> seed;  // empty: a fresh seed from the clock
   QString text;                       // what to print for every action but Run
   // Qt's own -platform and -display, which the application object reads from argv itself.
   QString platform, display;
 };
 
-// `arguments` starts with the program's own name, as argv does.
+// `arguments` starts with the program's own name, as argv does. The texts are in the language
+// whose translation is installed when it is called.
 Options Parse(const QStringList& arguments);
 
 // Exit status for an action that ends the program at once: 0, or 2 for a usage mistake.

@@ -1,5 +1,6 @@
 #include "shell/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -37,7 +38,7 @@ bool Ensure(QString* why) {
   const QFileInfo info(dir);
   if (info.isDir()) return true;
   if (info.exists()) {
-    *why = QStringLiteral("%1: is not a folder").arg(QDir::toNativeSeparators(dir));
+    *why = QCoreApplication::translate("DataFolder", "%1: is not a folder").arg(QDir::toNativeSeparators(dir));
     return false;
   }
   errno = 0;
@@ -45,7 +46,7 @@ bool Ensure(QString* why) {
   const int error = errno;
   *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(dir),
                                       error ? QString::fromLocal8Bit(std::strerror(error))
-                                            : QStringLiteral("could not be created"));
+                                            : QCoreApplication::translate("DataFolder", "could not be created"));
   return false;
 }
 

@@ -18,14 +18,17 @@ class Probe {
   Probe(const Probe&) = delete;
   Probe& operator=(const Probe&) = delete;
 
-  // Empty when the platform Qt would pick can open windows; otherwise why not, in one line.
-  const QString& Missing() const { return missing_; }
+  // Empty when the platform Qt would pick can open windows; otherwise why not, in one line and
+  // in the language installed when it is asked.
+  QString Missing() const;
   // Call once the application object holds its own connection.
   void Release();
 
  private:
+  enum class Problem { None, NoDisplay, NotOpened };
   xcb_connection_t* connection_ = nullptr;
-  QString missing_;
+  Problem problem_ = Problem::None;
+  QString display_;
 };
 
 }  // namespace DisplayCheck

@@ -1,5 +1,6 @@
 #include "shell/InstanceLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -56,7 +57,7 @@ Attempt Take(const QString& path, const QString& program) {
   Attempt attempt;
   const QFileInfo info(path);
   if (info.isDir()) {
-    attempt.problem = QStringLiteral("%1 is a folder, where the program keeps its lock file.").arg(Shown(path));
+    attempt.problem = QCoreApplication::translate("InstanceLock", "%1 is a folder, where the program keeps its lock file.").arg(Shown(path));
     return attempt;
   }
   if (info.exists() || info.isSymLink()) {
@@ -65,7 +66,7 @@ Attempt Take(const QString& path, const QString& program) {
       return attempt;
     }
     if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
-      attempt.problem = QStringLiteral("The old lock file %1 could not be removed: %2.")
+      attempt.problem = QCoreApplication::translate("InstanceLock", "The old lock file %1 could not be removed: %2.")
                             .arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)));
       return attempt;
     }
@@ -83,11 +84,11 @@ Attempt Take(const QString& path, const QString& program) {
       attempt.outcome = Outcome::AnotherCopyRuns;  // a copy that started in the meantime
       return attempt;
     case QLockFile::PermissionError:
-      attempt.problem = QStringLiteral("The lock file %1 could not be created: the folder %2 cannot be written.")
+      attempt.problem = QCoreApplication::translate("InstanceLock", "The lock file %1 could not be created: the folder %2 cannot be written.")
                             .arg(Shown(path), info.absolutePath());
       return attempt;
     default:
-      attempt.problem = QStringLiteral("The lock file %1 could not be created.").arg(Shown(path));
+      attempt.problem = QCoreApplication::translate("InstanceLock", "The lock file %1 could not be created.").arg(Shown(path));
       return attempt;
   }
 }

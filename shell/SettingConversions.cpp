@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/CNumbers.h"
+
 namespace SettingConversions {
 namespace {
 
@@ -28,7 +30,7 @@ std::optional<double> WholeTextAsNumber(const std::string& text) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
       return std::nullopt;
   char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
+  const double v = CNumbers::ReadDouble(t.c_str(), &end);
   if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -65,7 +67,7 @@ double LeadingNumber(const std::string& text) {
     }
   }
   if (!any) return 0.0;
-  const double v = std::strtod(digits.c_str(), nullptr);
+  const double v = CNumbers::ReadDouble(digits.c_str());
   return std::isfinite(v) ? v : 0.0;
 }
 

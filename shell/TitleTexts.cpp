@@ -1,5 +1,7 @@
 #include "shell/TitleTexts.h"
 
+#include <QCoreApplication>
+
 namespace TitleTexts {
 
 QString HashPattern(int n) { return n == 0 ? QString() : QString::number(n); }
@@ -12,16 +14,17 @@ QString VersionCaption(int major, int minor, int revision) {
 QString CopyrightCaption(const QString& notice) { return QChar(0x00A9) + QLatin1Char(' ') + notice; }
 
 QString MailTooltip(const QString& makerName) {
-  return QStringLiteral(" Click here to email ") + makerName + QLatin1Char(' ');
+  return QCoreApplication::translate("frmTitlePage", " Click here to email %1 ").arg(makerName);
 }
 
 QString WebTooltip(const QString& makerName) {
-  return QStringLiteral(" Click here to visit ") + makerName + QStringLiteral("'s web page ");
+  return QCoreApplication::translate("frmTitlePage", " Click here to visit %1's web page ").arg(makerName);
 }
 
 QString OverviewText(const QString& introduction) {
-  return QStringLiteral("Welcome! Are you a new user? If so, then let's take a moment for a quick overview.\n\n") +
-         introduction;
+  return QCoreApplication::translate("frmNewUser",
+                                     "Welcome! Are you a new user? If so, then let's take a moment for a quick overview.") +
+         QStringLiteral("\n\n") + introduction;
 }
 
 QString DepartureSound(int seconds) {

@@ -44,8 +44,8 @@ std::unique_ptr<QLockFile> Main() {
   if (attempt.outcome == InstanceLock::Outcome::AnotherCopyRuns) {
     RunningCopy::AskToRaise();
     services().prompter->Message(
-        nullptr, {QStringLiteral("Terminating..."),
-                  QString::fromLatin1(kAppTitle) + QStringLiteral(" is already loaded\nand running on your computer!"),
+        nullptr, {QCoreApplication::translate("basVarnholt", "Terminating..."),
+                  QCoreApplication::translate("basVarnholt", "%1 is already loaded\nand running on your computer!").arg(QString::fromLatin1(kAppTitle)),
                   PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
     return nullptr;
   }
@@ -54,8 +54,9 @@ std::unique_ptr<QLockFile> Main() {
   if (attempt.outcome == InstanceLock::Outcome::Unusable) {
     services().prompter->Message(
         nullptr, {QString::fromLatin1(kAppTitle),
-                  QString::fromLatin1(kAppTitle) + QStringLiteral(" cannot make sure that only one copy of it runs.\n\n") +
-                      attempt.problem + QStringLiteral("\n\nIt starts anyway; please start no second copy meanwhile."),
+                  QCoreApplication::translate("basVarnholt", "%1 cannot make sure that only one copy of it runs.").arg(QString::fromLatin1(kAppTitle)) +
+                      QStringLiteral("\n\n") + attempt.problem + QStringLiteral("\n\n") +
+                      QCoreApplication::translate("basVarnholt", "It starts anyway; please start no second copy meanwhile."),
                   PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
     lock = std::make_unique<QLockFile>(InstanceLockPath());
   }
@@ -65,15 +66,15 @@ std::unique_ptr<QLockFile> Main() {
   Session& s = session();
   QString why;
   if (!DataFolder::Ensure(&why))
-    Warn(QStringLiteral("The folder for the Player List could not be created:\n%1\n\n"
-                        "Players cannot be saved until it can.")
+    Warn(QCoreApplication::translate("basVarnholt", "The folder for the Player List could not be created:\n%1\n\n"
+                                                    "Players cannot be saved until it can.")
              .arg(why));
   s.DataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Data"));
   s.OldDataFile = DataFolder::PathOf(QString::fromLatin1(kAppTitle) + QStringLiteral(".Dat"));
   if (!AdoptOldDataFile(s.OldDataFile, s.DataFile, &why)) {
     // Keep showing the players of the old file rather than an empty list.
-    Warn(QStringLiteral("The Player List of an older version\n%1\ncould not be renamed to\n%2:\n%3\n\n"
-                        "It is used under its old name.")
+    Warn(QCoreApplication::translate("basVarnholt", "The Player List of an older version\n%1\ncould not be renamed to\n%2:\n%3\n\n"
+                                                    "It is used under its old name.")
              .arg(QDir::toNativeSeparators(s.OldDataFile), QDir::toNativeSeparators(s.DataFile), why));
     s.DataFile = s.OldDataFile;
   }

@@ -43,7 +43,7 @@ frmNewUser::frmNewUser() {
   lbl->setWordWrap(true);
   lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  chk = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
+  chk = new QCheckBox(tr("Don't show this screen again"), this);
   chk->setObjectName(QStringLiteral("chk"));
   chk->setChecked(false);
 
@@ -70,8 +70,7 @@ QPixmap frmNewUser::TileFor(qreal devicePixelRatio) {
 void frmNewUser::Form_Load() {
   session().FadeEnabled = modFadeInOut::SetupFade(this, 0, false);
   setFixedSize(ClientSizeFor(kWidthTwips, kHeightTwips, PixelsPerTwip(screen())));
-  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" - ") +
-                 QStringLiteral("New User Overview"));
+  setWindowTitle(tr(" %1 - New User Overview").arg(QString::fromLatin1(basVarnholt::kAppTitle)));
   picture_ = TileFor(devicePixelRatioF());
 
   const int margin = Px(16);
@@ -104,7 +103,7 @@ void frmNewUser::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   lbl->setText(TitleTexts::OverviewText(LoadResString(1000)));
-  cmdContinue->SetCaption(QStringLiteral("&Continue"));
+  cmdContinue->SetCaption(tr("&Continue"));
   cmdContinue->Refresh();
   cmdContinue->setFocus(Qt::ActiveWindowFocusReason);
   fader_->FadeIn(20);

@@ -118,7 +118,7 @@ void frmTitlePage::BuildControls() {
   cmdContinue->LoadLayout(QStringLiteral("frmTitlePage"), QStringLiteral("cmdContinue"));
   cmdContinue->SetDefault(true);
   cmdContinue->SetCancel(true);
-  cmdContinue->setToolTip(QStringLiteral(" Let's have some fun! "));
+  cmdContinue->setToolTip(tr(" Let's have some fun! "));
   connect(cmdContinue, &ZorButton::Click, this, &frmTitlePage::cmdContinue_Click);
 }
 
@@ -154,7 +154,7 @@ void frmTitlePage::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   labelAppTitle->setText(QString::fromLatin1(basVarnholt::kAppTitle));
-  labelAppDescription->setText(QString::fromUtf8(Version::kDescription));
+  labelAppDescription->setText(QCoreApplication::translate("VersionInfo", Version::kDescription));
   labelVersion->setText(TitleTexts::VersionCaption(Version::kMajor, Version::kMinor, Version::kPatch));
   labelCopyright->setText(TitleTexts::CopyrightCaption(Settings::MakerNotice()));
   const QString maker = Settings::MakerName();
@@ -164,7 +164,7 @@ void frmTitlePage::Form_Activate() {
   labelZorContact[1]->setToolTip(PlainToolTip(TitleTexts::MailTooltip(maker)));
   labelZorContact[2]->setText(Settings::MakerWeb());
   labelZorContact[2]->setToolTip(PlainToolTip(TitleTexts::WebTooltip(maker)));
-  cmdContinue->SetCaption(QStringLiteral("&Continue"));
+  cmdContinue->SetCaption(tr("&Continue"));
   cmdContinue->Refresh();
 }
 

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
   qunsetenv("VARNHOLT_DATA_DIR");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // English and the C conventions whatever the machine speaks; the language tests choose theirs.
+  qunsetenv("LANGUAGE");
+  qputenv("LC_ALL", "C.UTF-8");
   QDir::setCurrent(home.path() + "/work");
 
   QApplication app(argc, argv);

@@ -9,7 +9,10 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev libpulse-dev libxcb1-dev
   libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
 )
+# The language tests play a set under these locales as well as under C.
+test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
 extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
@@ -20,19 +23,36 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_locales=()
+if [ -z "${1:-}" ]; then
+  for l in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+  done
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 install=(apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}")
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "$0: these Debian packages are missing: ${missing[*]}" >&2
-    echo "Install them as root, then run this again:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    if [ ${#missing[@]} -gt 0 ]; then
+      echo "$0: these Debian packages are missing: ${missing[*]}" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    fi
+    for l in "${missing_locales[@]}"; do
+      echo "$0: the locale $l is missing; as root: localedef -i ${l%%.*} -f UTF-8 $l" >&2
+    done
     exit 1
   fi
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+fi
+for l in "${missing_locales[@]}"; do
+  echo "Generating the locale $l"
+  "${sudo[@]}" localedef -i "${l%%.*}" -f UTF-8 "$l"
+done

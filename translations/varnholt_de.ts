@@ -5,173 +5,173 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
         <source>A night-time artillery duel for one or two players.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein nächtliches Artillerieduell für einen oder zwei Spieler.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Keep the player file in DIR (default: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/Varnholt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerdatei im Ordner DIR ablegen (sonst $VARNHOLT_DATA_DIR, danach $XDG_DATA_HOME/Varnholt).</translation>
     </message>
     <message>
         <source>Seed the random source with N, so a set can be played again exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zufall mit N starten, damit sich eine Partie genau wiederholen lässt.</translation>
     </message>
     <message>
         <source>Speak the language CODE (de, fr, ...) instead of the desktop&apos;s; en for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Sprache CODE (de, fr, ...) statt der des Desktops sprechen; en für Englisch.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>--data-dir needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--data-dir braucht einen Ordner.</translation>
     </message>
     <message>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang braucht einen Sprachcode.</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed braucht eine ganze Zahl ab 0, nicht „%1“.</translation>
     </message>
 </context>
 <context>
     <name>DataFolder</name>
     <message>
         <source>%1: is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist kein Ordner</translation>
     </message>
     <message>
         <source>could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>Varnholt needs a graphical desktop, and no display is set (DISPLAY is empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt braucht eine grafische Oberfläche, und es ist kein Bildschirm eingestellt (DISPLAY ist leer).</translation>
     </message>
     <message>
         <source>Varnholt needs a graphical desktop, and the display &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt braucht eine grafische Oberfläche, und der Bildschirm „%1“ ließ sich nicht öffnen.</translation>
     </message>
 </context>
 <context>
     <name>FriendMail</name>
     <message>
         <source>&apos;%1&apos; computer game from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspiel „%1“ von %2</translation>
     </message>
     <message>
         <source>I just came across this &apos;Artillery Game&apos; from %1, called &apos;%2&apos; that is really addictive, and I thought you might want to know about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin gerade auf ein Artilleriespiel von %1 gestoßen, es heißt „%2“ und macht richtig süchtig. Ich dachte, das könnte dich interessieren.</translation>
     </message>
     <message>
         <source>You can download and install it for free at %1&apos;s web site (%2). The direct download link is</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst es kostenlos auf der Website von %1 (%2) herunterladen und installieren. Der direkte Link zum Herunterladen:</translation>
     </message>
     <message>
         <source>Check it out if you want and tell me what you think about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau es dir an, wenn du magst, und sag mir, wie du es findest.</translation>
     </message>
 </context>
 <context>
     <name>InstanceLock</name>
     <message>
         <source>%1 is a folder, where the program keeps its lock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner; dort legt das Programm aber seine Sperrdatei ab.</translation>
     </message>
     <message>
         <source>The old lock file %1 could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alte Sperrdatei %1 ließ sich nicht entfernen: %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be created: the folder %2 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 ließ sich nicht anlegen: In den Ordner %2 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 ließ sich nicht anlegen.</translation>
     </message>
 </context>
 <context>
     <name>PlayerFile</name>
     <message>
         <source>Could not write the new contents of %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Inhalt von %1 ließ sich nicht nach %2 schreiben: %3</translation>
     </message>
     <message>
         <source>Could not put %1 in place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ließ sich nicht an die Stelle von %2 setzen: %3</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>no player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Spieler Nr. %1</translation>
     </message>
     <message>
         <source>player %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler Nr. %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>PlayerGrid</name>
     <message>
         <source>&lt;Double-Click to Select Player|^Sets Played/Won|^Average Score|^Current Ranking|Rec#Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Doppelklick wählt den Spieler|^Partien: gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
     <name>PrintText</name>
     <message>
         <source>(page %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Seite %1)</translation>
     </message>
 </context>
 <context>
     <name>QtServices</name>
     <message>
         <source>Varnholt: no sound device found; the game plays silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt: Kein Audiogerät gefunden; das Spiel bleibt stumm.</translation>
     </message>
 </context>
 <context>
     <name>Standard</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not establish an internet connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Internetverbindung hergestellt werden!</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,13 @@ A set has 5, 10 or 20 rounds. After each round a summary shows the score with a 
 
 Meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
         <comment>1000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt ist ein Artillerieduell für zwei Spieler oder für einen gegen den Computer (Stärke Schwach, Mittel oder Gut). Zwei Geschütze stehen sich unter dem Nachthimmel auf einem hügeligen Schlachtfeld gegenüber, jedes zu Beginn einer Runde mit 100 Mann.
+
+Ihr seid abwechselnd am Zug. Stell mit den Schiebern Mündungsgeschwindigkeit und Rohrerhöhung ein, drück auf Feuer und sieh zu, wie die Granate fliegt (bei eingeschaltetem Wind auch mit dem Wind). Ein Volltreffer auf das gegnerische Geschütz gewinnt die Runde, ein Einschlag in der eigenen Stellung verliert sie. Ein Beinahetreffer tötet Männer des Gegners; nach jedem Schuss, der nichts entscheidet, laufen dir ein paar Männer davon, und wer keinen mehr hat, verliert.
+
+Eine Partie hat 5, 10 oder 20 Runden. Nach jeder Runde zeigt eine Übersicht den Stand und einen Kommentar des Computers, nach der Partie trägt die Spielerliste die Wertung ein.
+
+Während du nachdenkst, erhellen Meteore und Blitze die Nacht. F1 in der Spielerliste öffnet die ganze Anleitung.</translation>
     </message>
     <message>
         <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
@@ -198,7 +204,15 @@ The options. The second tab, The Options, holds the choices that apply to every 
 
 The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.</source>
         <comment>1100</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Spielerliste fängt jedes Spiel an. Sie zeigt alle eingetragenen Spieler mit ihren gespielten und gewonnenen Partien, ihren Punkten im Schnitt und ihrem aktuellen Rang. Die Liste steht in der Datei Varnholt.Data in deinem eigenen Datenordner (~/.local/share/Varnholt, wenn das Spiel nicht mit --data-dir gestartet wird), so dass die Wertung beim nächsten Mal wieder da ist.
+
+Spieler eintragen. Ist die Liste leer, sagt das Spiel das und bittet dich, zuerst Spieler aufzunehmen. Drück den Knopf zum Hinzufügen, gib einen Namen mit höchstens 20 Zeichen ein und bestätige ihn; der Name darf noch nicht in der Liste stehen. Der Knopf zum Ändern benennt den markierten Spieler um, und der Knopf zum Löschen (oder die Entf-Taste) entfernt den markierten Spieler nach einer Sicherheitsfrage. Ein neuer Spieler steht unten in der Liste, ohne gespielte Partien, ohne Schnitt und ohne Rang; der Rang wird berechnet, sobald er eine Partie zu Ende gespielt hat.
+
+Die Spieler wählen. Ein Doppelklick auf einen Namen (oder markieren und Eingabe drücken) macht diesen Spieler zu Spieler 1. Dann einen zweiten Namen doppelt anklicken oder das Feld „Gegen den Computer!“ ankreuzen, um gegen den Computer zu spielen. Die Partie beginnt, sobald der zweite Spieler gewählt ist. Hast du den falschen ersten Spieler erwischt, gibt ihn ein Doppelklick auf den Namen im Rahmen von Spieler 1 wieder frei; derselbe Name kann nicht beide Plätze besetzen. Spielst du gegen den Computer, fragt das Spiel zuerst, wie gut er schießen soll: Schwach, Mittel oder Gut.
+
+Die Optionen. Die zweite Registerkarte, Die Optionen, enthält, was für jede Partie gilt: die Größe des Schlachtfelds (Klein, Normal oder Groß), die Zahl der Runden einer Partie (5, 10 oder 20; 10, wenn du nichts anderes wählst) und, wo dein Desktop es kann, Fenster, die sanft ein- und ausgeblendet werden. Die Auswahl bleibt für das nächste Mal erhalten.
+
+Die übrigen Knöpfe. Der Hilfe-Knopf (oder F1) öffnet diese Anleitung, der Mail-Knopf schreibt einem Freund eine E-Mail über das Spiel, und der Knopf zum Beenden (oder Esc) beendet das Programm nach einer Sicherheitsfrage.</translation>
     </message>
     <message>
         <source>A game is a set of rounds, 10 unless you have chosen 5 or 20 on the options tab of the Player List. Every round is fought on a newly drawn battlefield, and both guns start every round with 100 men. In the first round the starting player is drawn by chance (a human always starts against the computer); after that, the loser of the previous round fires first.
@@ -219,7 +233,23 @@ The night sky. Meteors and lightning come only while the player whose turn it is
 
 Leaving a set. Press Quit or Esc to leave the set. In the middle of a set the game asks whether you are sure; a set that is left before its last round is lost: its results are not recorded and nobody is re-ranked.</source>
         <comment>1200</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel ist eine Partie aus Runden, 10, wenn du auf der Optionen-Karte der Spielerliste nicht 5 oder 20 gewählt hast. Jede Runde wird auf einem neu gezeichneten Schlachtfeld ausgetragen, und beide Geschütze beginnen jede Runde mit 100 Mann. In der ersten Runde entscheidet der Zufall, wer anfängt (gegen den Computer fängt immer der Mensch an); danach schießt der Verlierer der vorigen Runde zuerst.
+
+Zielen. Bist du am Zug, sind deine Bedienelemente frei und die des anderen grau. Stell mit deinen beiden Schiebern die Mündungsgeschwindigkeit (100 bis 999) und den Erhöhungswinkel (10 bis 90 Grad) ein, dann drück auf Feuer, drück die Eingabetaste oder klick auf dein eigenes Geschütz. Die Pfeiltasten verschieben einen Schieber um einen Schritt, Bild auf und Bild ab um zehn Tempostufen oder fünf Grad, und mit Tab geht es von Element zu Element, so dass sich das ganze Spiel mit der Tastatur spielen lässt. Denk an die Bedingungen und daran, wo deine letzte Granate gelandet ist, und korrigiere von dort aus.
+
+Das Feld. Der Rahmen jedes Spielers zeigt den Namen, das eingestellte Tempo und den Winkel und die Männer, die noch am Geschütz stehen; dazu werden die Rundennummer und das Spieltempo angezeigt. Auf dem kleinen Feld ist nur der Rahmen des Spielers zu sehen, der am Zug ist. Die Granate kann weit über den oberen Fensterrand steigen, außer Sicht, und wieder herunterkommen; ein steiler Schuss ist also nicht verloren, nur weil er das Bild verlässt. Eine Granate, die das Feld links oder rechts verlässt, ist verloren.
+
+Gegen den Computer. Ist der Computer dein Gegner, spielt er immer das rechte Geschütz, und du schießt in der ersten Runde zuerst. In seinem Zug sind die Bedienelemente grau, während er Tempo und Winkel einstellt und feuert; wie jeder Spieler lernt er daraus, wo seine letzte Granate heruntergekommen ist. Auf Gut nimmt er dein Geschütz schnell in die Zange, auf Schwach lässt er sich Zeit.
+
+Was eine Granate anrichtet. Eine Granate, die auf dem gegnerischen Geschütz landet, zerstört es und gewinnt die Runde. Eine Granate auf dem eigenen Geschütz verliert die Runde. Eine Granate, die dicht neben dem gegnerischen Geschütz explodiert, ein Beinahetreffer, tötet einige seiner Männer: Je näher die Explosion, desto mehr Männer fallen. Eine Granate, die seitlich aus dem Feld fliegt, trifft niemanden. Nach jedem Schuss, der die Runde nicht entscheidet, laufen dem Schützen 1 bis 15 eigene Männer davon. Ein Geschütz ohne Männer ist verlassen: Sein Spieler verliert die Runde, wenn er das nächste Mal am Zug ist.
+
+Zwischen den Runden. Ist eine Runde entschieden, zeigt eine Rundenübersicht die gewonnenen Runden und die Treffer jedes Spielers in dieser Runde und in der ganzen Partie, dazu einen Kommentar des Computers. Nach der letzten Runde nennt eine Partieübersicht den Sieger der Partie, entschieden nach Partiepunkten: ein Punkt für je drei getötete Gegner in der Partie und sieben Punkte für jede gewonnene Runde. Wird sie geschlossen, wird die Wertung beider Spieler aktualisiert, die Spielerliste neu sortiert und wieder gezeigt.
+
+Einstellungen während des Spiels. Der Schieber Spieltempo bestimmt, wie schnell sich Granaten, Explosionen und Meteore bewegen; das Feld Ton schaltet die Geräusche des Spiels ein oder aus; Flugbahn lässt die Bahn jeder Granate auf dem Feld stehen; Meteore und Blitze zeigen die Ereignisse am Nachthimmel, während die Spieler untätig sind; Wind bringt einen Wind ins Spiel, der jede Runde wechselt und neben dem Feld mit Stärke und Richtung angezeigt wird. Diese Einstellungen bleiben für die nächste Partie erhalten.
+
+Der Nachthimmel. Meteore und Blitze kommen nur, wenn der Spieler am Zug die Bedienelemente mindestens 12 Sekunden lang nicht angerührt hat, und nie, solange eine Granate in der Luft ist. Ein Meteor zieht über den Himmel und schlägt, wenn er den Boden erreicht, dort mit einem Krater ein; ein Blitzschlag zeichnet bis zu vier gezackte Blitze, und danach donnert es. Keines von beiden schadet den Geschützen oder ihren Männern.
+
+Eine Partie verlassen. Drück auf Partie beenden oder Esc, um die Partie zu verlassen. Mitten in einer Partie fragt das Spiel, ob du sicher bist; eine Partie, die vor ihrer letzten Runde verlassen wird, ist verloren: Ihre Ergebnisse werden nicht eingetragen, und niemand wird neu eingestuft.</translation>
     </message>
     <message>
         <source>GAME TIPS
@@ -245,7 +275,28 @@ Playing the computer
 ----------------------------------------
 The computer&apos;s results are not recorded unless it is in the Player List. Add a player named exactly &quot;Computer&quot;: that entry is then chosen as the computer opponent, and its sets, average and ranking are kept like anyone&apos;s.</source>
         <comment>1300</comment>
-        <translation type="unfinished"></translation>
+        <translation>SPIELTIPPS
+----------------------------------------
+
+Früh zuschlagen
+----------------------------------------
+Jedes Geschütz beginnt eine Runde mit 100 Mann, und nach jedem Schuss, der die Runde nicht entscheidet, laufen dem Schützen ein paar Männer davon. Ein Volltreffer schreibt dem Schützen alle Männer gut, die der Gegner in diesem Moment noch hatte: Je früher du den Gegner zerstörst, desto mehr Treffer bekommst du. Eine Runde, die sich hinzieht, kostet beide Seiten Männer und bringt weniger Punkte.
+
+Wie man eine Partie gewinnt
+----------------------------------------
+Über den Sieg in einer Partie entscheiden gewonnene Runden und getötete Gegner: Jede gewonnene Runde zählt sieben Partiepunkte, und je drei in der Partie getötete Gegner zählen einen weiteren. Wer weniger Runden gewinnt, kann die Partie mit vielen frühen Volltreffern und Beinahetreffern trotzdem holen.
+
+Tempo und Winkel
+----------------------------------------
+Nimm den Winkel, um über die Hügel zwischen den Geschützen zu kommen und für große Korrekturen nach links oder rechts; nimm das Tempo für kleine Korrekturen. Kommt deine Granate genau auf dem gegnerischen Geschütz herunter, explodiert dort aber nicht, bist du um Haaresbreite zu kurz oder zu weit: Ändere das Tempo um ein, zwei Stufen und versuch es noch einmal. Bei eingeschaltetem Wind denk daran, dass er jede Granate die ganze Runde lang in dieselbe Richtung drückt, und je länger eine Granate in der Luft ist, desto weiter treibt sie ab.
+
+Spieltempo
+----------------------------------------
+Das Spieltempo beginnt bei 50. Schieb den Regler Spieltempo, bis dir der Flug einer Granate richtig vorkommt: weniger ist langsamer, mehr ist schneller. Endet eine Partie oder verlässt du sie, nachdem du das Tempo geändert hast, fragt das Spiel, ob es das neue Tempo für das nächste Mal behalten soll.
+
+Gegen den Computer
+----------------------------------------
+Die Ergebnisse des Computers werden nur eingetragen, wenn er in der Spielerliste steht. Nimm einen Spieler mit genau dem Namen „Computer“ auf: Dieser Eintrag wird dann als Computergegner gewählt, und seine Partien, sein Schnitt und sein Rang werden geführt wie bei jedem anderen.</translation>
     </message>
     <message>
         <source>After every completed set, when the set summary is closed, the standings of the two players are brought up to date and everybody in the Player List is rated again.
@@ -262,7 +313,19 @@ When the list has only one player, his results are recorded but nobody is re-ran
 
 The computer is rated like everyone else when it is in the list as a player named &quot;Computer&quot;.</source>
         <comment>1400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder zu Ende gespielten Partie wird, sobald die Partieübersicht geschlossen ist, die Wertung der beiden Spieler auf den neuesten Stand gebracht, und alle in der Spielerliste werden neu bewertet.
+
+Die Punkte. Die Punkte eines Spielers für die Partie sind die Partiepunkte aus der Partieübersicht: ein Punkt für je drei in der Partie getötete Gegner und sieben Punkte für jede gewonnene Runde. Die Partie zählt zu den gespielten Partien des Spielers, der Sieger bekommt dazu eine gewonnene Partie, und der Schnitt ist die Summe aller Partiepunkte des Spielers geteilt durch die gespielten Partien (die bisherige Summe eines neuen Spielers zählt als 1).
+
+Die Wertung. Jeder Spieler, der mindestens eine Partie zu Ende gespielt hat, bekommt dann eine Wertung aus seinem Schnitt, seinen gewonnenen und seinen gespielten Partien:
+
+Wertung = 1000 - Schnitt x (gewonnen + 0.01) / (gespielt + 0.01) + (gewonnen + 0.05) + (gespielt + 0.025)
+
+Eine niedrigere Wertung ist besser. Am meisten zählt ein hoher Schnitt, besonders wenn viele der gespielten Partien gewonnen wurden; die Partien selbst fügen ein wenig hinzu, so dass ein Schnitt aus weniger Partien etwas höher eingestuft wird. Die Liste ist nach der Wertung sortiert, der Beste zuerst, und der Rang jedes bewerteten Spielers ist sein Platz in der Liste. Spieler, die noch keine Partie zu Ende gespielt haben, haben keinen Rang und stehen gemeinsam hinter denen, deren Wertung besser ist als ihre.
+
+Steht nur ein Spieler in der Liste, werden seine Ergebnisse eingetragen, aber niemand wird neu eingestuft. Eine Partie, die vor ihrer letzten Runde verlassen wird, ändert an niemandes Wertung etwas.
+
+Der Computer wird wie alle anderen bewertet, wenn er als Spieler mit dem Namen „Computer“ in der Liste steht.</translation>
     </message>
     <message>
         <source>Varnholt is made by Zor Software.
@@ -275,886 +338,898 @@ Web: use &quot;Visit Zor Software&apos;s Web Page&quot; in the Help Topics menu 
 
 Thank you for playing!</source>
         <comment>1900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt kommt von Zor Software.
+
+Wir freuen uns, von dir zu hören: Fragen, Ideen für das Spiel oder einfach die Geschichte deines besten Schusses.
+
+E-Mail: Wähl im Menü Hilfethemen „Zor Software eine E-Mail schreiben“, und dein Mailprogramm öffnet eine neue Nachricht an uns.
+
+Web: Wähl im Menü Hilfethemen „Website von Zor Software besuchen“, um unsere anderen Spiele und die neueste Version von Varnholt zu sehen.
+
+Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>You just shot yourself. (Thought you&apos;d want to know...)</source>
         <comment>2000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gerade dich selbst erwischt. (Dachte, das willst du wissen …)</translation>
     </message>
     <message>
         <source>Many would consider that rather destructive behavior--</source>
         <comment>2001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manche würden das ziemlich selbstzerstörerisch nennen –</translation>
     </message>
     <message>
         <source>The OTHER guy! The OTHER guy! (Hang in there, buddy)</source>
         <comment>2002</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den ANDEREN! Den ANDEREN! (Halt durch, Kumpel)</translation>
     </message>
     <message>
         <source>Ouch! That was a bit silly, don&apos;t you think?</source>
         <comment>2003</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autsch! Das war ein bisschen albern, oder?</translation>
     </message>
     <message>
         <source>Just a little itty bitty bit off the mark, don&apos;t you think?</source>
         <comment>2004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein klitzekleines bisschen daneben, oder?</translation>
     </message>
     <message>
         <source>Cute-- what do you do for an encore?</source>
         <comment>2005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedlich – und was kommt als Zugabe?</translation>
     </message>
     <message>
         <source>Things aren&apos;t THAT bad, are they?</source>
         <comment>2006</comment>
-        <translation type="unfinished"></translation>
+        <translation>So schlimm ist es doch gar nicht, oder?</translation>
     </message>
     <message>
         <source>My blind senile great-grandmother did that once...</source>
         <comment>2007</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meine blinde, senile Urgroßmutter hat das auch mal gemacht …</translation>
     </message>
     <message>
         <source>Look, if you want to quit, just say so!</source>
         <comment>2008</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hör mal, wenn du aufhören willst, sag&apos;s einfach!</translation>
     </message>
     <message>
         <source>My, my-- aren&apos;t we fumbly today!</source>
         <comment>2009</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na, na – heute etwas tollpatschig, was?</translation>
     </message>
     <message>
         <source>Put your glasses on! Go for the OTHER one!!!</source>
         <comment>2010</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setz die Brille auf! Ziel auf den ANDEREN!!!</translation>
     </message>
     <message>
         <source>Was that a cry for help, or just really bad aim?</source>
         <comment>2011</comment>
-        <translation type="unfinished"></translation>
+        <translation>War das ein Hilferuf oder nur richtig mieses Zielen?</translation>
     </message>
     <message>
         <source>Just call your therapist and get more medication, okay?</source>
         <comment>2012</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruf einfach deinen Therapeuten an und lass dir mehr Tabletten geben, ja?</translation>
     </message>
     <message>
         <source>Have we been skipping our medication lately?</source>
         <comment>2013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haben wir in letzter Zeit unsere Tabletten vergessen?</translation>
     </message>
     <message>
         <source>Wow! I bet the other player liked THAT shot!</source>
         <comment>2014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wow! DER Schuss hat dem anderen bestimmt gefallen!</translation>
     </message>
     <message>
         <source>Did you do that on purpose?</source>
         <comment>2015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hast du das mit Absicht gemacht?</translation>
     </message>
     <message>
         <source>Computer suicide-- Who would&apos;ve guessed?!</source>
         <comment>2016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selbstmord eines Computers – wer hätte das gedacht?!</translation>
     </message>
     <message>
         <source>Need help? Call 1-900-Who-Cares!!</source>
         <comment>2017</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brauchst du Hilfe? Ruf die Hotline 0900-Interessiert-Keinen an!!</translation>
     </message>
     <message>
         <source>There&apos;s all kinds of self-abuse, I know, but--</source>
         <comment>2018</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt alle möglichen Arten, sich selbst wehzutun, ich weiß, aber –</translation>
     </message>
     <message>
         <source>Next time, try adjusting the-- oh, never mind!</source>
         <comment>2019</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versuch nächstes Mal, den … ach, vergiss es!</translation>
     </message>
     <message>
         <source>Pressing the (Esc) key just isn&apos;t your style, huh?</source>
         <comment>2020</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Esc-Taste drücken ist einfach nicht dein Stil, was?</translation>
     </message>
     <message>
         <source>Let me guess: You&apos;re incredibly bored, right?</source>
         <comment>2021</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lass mich raten: Dir ist unglaublich langweilig, stimmt&apos;s?</translation>
     </message>
     <message>
         <source>Wouldn&apos;t sleeping pills be a little less drastic?</source>
         <comment>2022</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wären Schlaftabletten nicht etwas weniger drastisch?</translation>
     </message>
     <message>
         <source>Take some medication and chill out!</source>
         <comment>2023</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine Tablette und komm runter!</translation>
     </message>
     <message>
         <source>Man, am I hot or WHAT?!</source>
         <comment>2100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mann, bin ich gut oder WAS?!</translation>
     </message>
     <message>
         <source>Wow, right in the belly, huh? (Yesssssssss!!!!)</source>
         <comment>2101</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wow, mitten in den Bauch, was? (Jaaaaaaaa!!!!)</translation>
     </message>
     <message>
         <source>Get a mop, your blood&apos;s everywhere!</source>
         <comment>2102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hol einen Wischmopp, dein Blut ist überall!</translation>
     </message>
     <message>
         <source>Blowing you up is so much fun (and so EASY)!</source>
         <comment>2103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dich in die Luft zu jagen macht so viel Spaß (und ist so EINFACH)!</translation>
     </message>
     <message>
         <source>C&apos;mon-- do you enjoy such utter humiliation?</source>
         <comment>2104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na komm – gefällt dir so eine Demütigung etwa?</translation>
     </message>
     <message>
         <source>I did that shot with my serial ports closed!</source>
         <comment>2105</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Schuss hab ich mit geschlossenen Schnittstellen abgegeben!</translation>
     </message>
     <message>
         <source>I shot that one with one circuit tied behind my chip!</source>
         <comment>2106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den hab ich mit einem Schaltkreis hinterm Chip gebunden geschossen!</translation>
     </message>
     <message>
         <source>Did you have Wimp-Flakes for breakfast?</source>
         <comment>2107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gab&apos;s zum Frühstück Weichei-Flakes?</translation>
     </message>
     <message>
         <source>What&apos;s the use? I&apos;m just too good for you!</source>
         <comment>2108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Was soll&apos;s? Ich bin einfach zu gut für dich!</translation>
     </message>
     <message>
         <source>Maybe your Aunt Matilda can sit in for you...</source>
         <comment>2109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht kann deine Tante Mathilde für dich einspringen …</translation>
     </message>
     <message>
         <source>I can&apos;t remember the last time it was so easy to win!</source>
         <comment>2110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich weiß nicht mehr, wann Gewinnen zuletzt so leicht war!</translation>
     </message>
     <message>
         <source>That weren&apos;t no tree falling on your head, bud!</source>
         <comment>2111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das war kein Baum, der dir auf den Kopf gefallen ist, Freundchen!</translation>
     </message>
     <message>
         <source>Are you sure you&apos;re ready for me?</source>
         <comment>2112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher, dass du bereit für mich bist?</translation>
     </message>
     <message>
         <source>Maybe you should lower my skill level down to `Total Dufus&apos;!</source>
         <comment>2113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht solltest du meine Stärke auf „Volltrottel“ stellen!</translation>
     </message>
     <message>
         <source>Why don&apos;t you press the (Esc) key and end this now?</source>
         <comment>2114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Warum drückst du nicht einfach Esc und machst Schluss?</translation>
     </message>
     <message>
         <source>This hurts me more than it hurts you...  NOT!!!</source>
         <comment>2115</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das tut mir mehr weh als dir …  NICHT!!!</translation>
     </message>
     <message>
         <source>I&apos;m using all of my processing power to defend againt THIS?</source>
         <comment>2116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich nutze meine ganze Rechenleistung, um mich gegen DAS zu wehren?</translation>
     </message>
     <message>
         <source>Just a glutton for punishment, huh?</source>
         <comment>2117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du kriegst wohl nie genug Prügel, was?</translation>
     </message>
     <message>
         <source>Stick around for some more of the same!</source>
         <comment>2118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bleib dran, es gibt noch mehr davon!</translation>
     </message>
     <message>
         <source>I have to admire your willingness to take on such abuse...</source>
         <comment>2119</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich bewundere ja, wie viel du einstecken kannst …</translation>
     </message>
     <message>
         <source>Another round, another beating...</source>
         <comment>2120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Runde, neue Abreibung …</translation>
     </message>
     <message>
         <source>Give up yet?</source>
         <comment>2121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schon aufgegeben?</translation>
     </message>
     <message>
         <source>If I were you, I&apos;d be SO embarassed!</source>
         <comment>2122</comment>
-        <translation type="unfinished"></translation>
+        <translation>An deiner Stelle wäre mir das SO peinlich!</translation>
     </message>
     <message>
         <source>I hope no one sees how bad I&apos;m trouncing you!</source>
         <comment>2123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoffentlich sieht keiner, wie ich dich hier vermöbele!</translation>
     </message>
     <message>
         <source>Your life insurance paid up?</source>
         <comment>2124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ist deine Lebensversicherung bezahlt?</translation>
     </message>
     <message>
         <source>I bet you wait until no one&apos;s around before you play me!</source>
         <comment>2125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wetten, du spielst nur gegen mich, wenn keiner zuschaut?</translation>
     </message>
     <message>
         <source>Some say I re-define the concept of BAAAAD, you know?</source>
         <comment>2126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manche sagen, ich definiere das Wort BÖSE ganz neu, weißt du?</translation>
     </message>
     <message>
         <source>What can I say?  I&apos;m so bad, I&apos;m good!</source>
         <comment>2127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Was soll ich sagen?  Ich bin so böse, dass ich schon wieder gut bin!</translation>
     </message>
     <message>
         <source>You must love pain, buddy!</source>
         <comment>2128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du musst Schmerzen lieben, Kumpel!</translation>
     </message>
     <message>
         <source>It&apos;s kind of like I&apos;m a big boot, and you&apos;re an anthill...</source>
         <comment>2129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein bisschen so, als wär ich ein großer Stiefel und du ein Ameisenhaufen …</translation>
     </message>
     <message>
         <source>I love that big bright yellow flash-- don&apos;t you?!</source>
         <comment>2130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich liebe diesen großen, hellgelben Blitz – du nicht?!</translation>
     </message>
     <message>
         <source>Ah, the subtle difference between machoism and masochism!</source>
         <comment>2131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah, der feine Unterschied zwischen Machismo und Masochismus!</translation>
     </message>
     <message>
         <source>You must love the sound of close explosions!</source>
         <comment>2132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du musst den Klang naher Explosionen lieben!</translation>
     </message>
     <message>
         <source>Ahh, the flash of destruction under the moonlight...</source>
         <comment>2133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ahh, das Leuchten der Zerstörung im Mondlicht …</translation>
     </message>
     <message>
         <source>Are you seeking philosophical wisdom through failure?</source>
         <comment>2134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suchst du philosophische Weisheit im Scheitern?</translation>
     </message>
     <message>
         <source>Well, I felt sorry for you, so...</source>
         <comment>2200</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na gut, du hast mir leidgetan, also …</translation>
     </message>
     <message>
         <source>Boy, you lucked out with THAT one!</source>
         <comment>2201</comment>
-        <translation type="unfinished"></translation>
+        <translation>Junge, mit DEM hattest du Glück!</translation>
     </message>
     <message>
         <source>I have to let you win every once in a while...</source>
         <comment>2202</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ab und zu muss ich dich ja mal gewinnen lassen …</translation>
     </message>
     <message>
         <source>You know I LET you win that one, right?</source>
         <comment>2203</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du weißt, dass ich dich die gewinnen LASSEN hab, oder?</translation>
     </message>
     <message>
         <source>My math co-processor must&apos;ve glitched on me...</source>
         <comment>2204</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mein Rechenwerk muss gerade einen Aussetzer gehabt haben …</translation>
     </message>
     <message>
         <source>Don&apos;t get the big-head, dude!</source>
         <comment>2205</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werd bloß nicht größenwahnsinnig, Alter!</translation>
     </message>
     <message>
         <source>Why don&apos;t you take a break, okay?</source>
         <comment>2206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mach doch mal eine Pause, ja?</translation>
     </message>
     <message>
         <source>You realize that I&apos;m just hustling you, don&apos;t you?</source>
         <comment>2207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dir ist klar, dass ich dich nur einlulle, oder?</translation>
     </message>
     <message>
         <source>Does that help your ego any?</source>
         <comment>2208</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilft das deinem Ego irgendwie?</translation>
     </message>
     <message>
         <source>So I lost this round-- so WHAT?!</source>
         <comment>2209</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dann hab ich die Runde eben verloren – na und?!</translation>
     </message>
     <message>
         <source>Oh, yeah? Just wait until the NEXT round!</source>
         <comment>2210</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ach ja? Wart nur bis zur NÄCHSTEN Runde!</translation>
     </message>
     <message>
         <source>Ouch! Hey, take it easy!</source>
         <comment>2211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autsch! He, immer mit der Ruhe!</translation>
     </message>
     <message>
         <source>This don&apos;t mean nothin&apos;-- you&apos;re still going to lose!</source>
         <comment>2212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das heißt gar nix – du verlierst trotzdem!</translation>
     </message>
     <message>
         <source>Okay, that&apos;s it, buddy... No more `Mister Nice Guy&apos;!</source>
         <comment>2213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Okay, das reicht, Freundchen … Schluss mit nett!</translation>
     </message>
     <message>
         <source>I can&apos;t believe how lucky you are!</source>
         <comment>2214</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich fass nicht, was für ein Glück du hast!</translation>
     </message>
     <message>
         <source>Oh, yeah? Up my skill level and see what happens!</source>
         <comment>2215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ach ja? Stell meine Stärke höher und sieh, was passiert!</translation>
     </message>
     <message>
         <source>What-EVER!</source>
         <comment>2216</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wie AUCH immer!</translation>
     </message>
     <message>
         <source>I&apos;m just letting you get overconfident...</source>
         <comment>2217</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich lass dich nur übermütig werden …</translation>
     </message>
     <message>
         <source>Do that one more time and I&apos;ll reboot!</source>
         <comment>2218</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mach das noch einmal, und ich starte neu!</translation>
     </message>
     <message>
         <source>Careful! Don&apos;t get too big for your britches!</source>
         <comment>2219</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht! Werd nicht übermütig!</translation>
     </message>
     <message>
         <source>Wow! Home run!</source>
         <comment>2300</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wow! Volltreffer!</translation>
     </message>
     <message>
         <source>Hole in one!  Not bad at all!!</source>
         <comment>2301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ass!  Gar nicht übel!!</translation>
     </message>
     <message>
         <source>Grand Slam!</source>
         <comment>2302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grand Slam!</translation>
     </message>
     <message>
         <source>Man! That was good, dude...</source>
         <comment>2303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mann! Das war gut, Alter …</translation>
     </message>
     <message>
         <source>Da datta da dat... B-b-b-bad to the BONE!!!</source>
         <comment>2304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Da datta da dat … B-b-b-böse bis auf die KNOCHEN!!!</translation>
     </message>
     <message>
         <source>Hey, yo&apos; mama!</source>
         <comment>2305</comment>
-        <translation type="unfinished"></translation>
+        <translation>He, du da!</translation>
     </message>
     <message>
         <source>Artillery Ace, huh?</source>
         <comment>2306</comment>
-        <translation type="unfinished"></translation>
+        <translation>Artillerie-Ass, was?</translation>
     </message>
     <message>
         <source>What an incredible shot!</source>
         <comment>2307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Was für ein unglaublicher Schuss!</translation>
     </message>
     <message>
         <source>It don&apos;t get no better than that, buddy!</source>
         <comment>2308</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besser geht&apos;s nicht, Kumpel!</translation>
     </message>
     <message>
         <source>What luck!!!</source>
         <comment>2309</comment>
-        <translation type="unfinished"></translation>
+        <translation>So ein Glück!!!</translation>
     </message>
     <message>
         <source>Oh, yeah? Do it again!</source>
         <comment>2310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ach ja? Mach das nochmal!</translation>
     </message>
     <message>
         <source>Yeah, right... happens all the time.</source>
         <comment>2311</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jaja … passiert ständig.</translation>
     </message>
     <message>
         <source>Are you a physics major or something?</source>
         <comment>2312</comment>
-        <translation type="unfinished"></translation>
+        <translation>Studierst du Physik oder so?</translation>
     </message>
     <message>
         <source>Well, sizzle my CPU!</source>
         <comment>2313</comment>
-        <translation type="unfinished"></translation>
+        <translation>Da brutzelt mir ja die CPU!</translation>
     </message>
     <message>
         <source>Well, you&apos;re just REALLY hot, huh?</source>
         <comment>2400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na, du bist ja RICHTIG in Form, was?</translation>
     </message>
     <message>
         <source>Man, you are SO BAD!</source>
         <comment>2401</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mann, bist du GEFÄHRLICH!</translation>
     </message>
     <message>
         <source>My, my-- aren&apos;t we the wild one today?</source>
         <comment>2402</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na, na – heute ganz schön wild, was?</translation>
     </message>
     <message>
         <source>Are you on steroids?</source>
         <comment>2403</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimmst du Steroide?</translation>
     </message>
     <message>
         <source>Ow! My motherboard chips are SMOKIN&apos;!</source>
         <comment>2404</comment>
-        <translation type="unfinished"></translation>
+        <translation>Au! Die Chips auf meiner Hauptplatine QUALMEN!</translation>
     </message>
     <message>
         <source>Ouch! Not so fast!!</source>
         <comment>2405</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autsch! Nicht so schnell!!</translation>
     </message>
     <message>
         <source>Speedy Gonzales... you are some kinda fast!</source>
         <comment>2406</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speedy Gonzales … du bist ja irre schnell!</translation>
     </message>
     <message>
         <source>Wow! High body count on that one!!</source>
         <comment>2407</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wow! Der hat ordentlich abgeräumt!!</translation>
     </message>
     <message>
         <source>Wait a minute, now... are you cheating?</source>
         <comment>2408</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moment mal … schummelst du etwa?</translation>
     </message>
     <message>
         <source>No fair using calculus to figure the angles!</source>
         <comment>2409</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unfair, die Winkel mit Differentialrechnung auszutüfteln!</translation>
     </message>
     <message>
         <source>I have to admit-- that was good shooting...</source>
         <comment>2410</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich muss zugeben – das war gut geschossen …</translation>
     </message>
     <message>
         <source>When you&apos;re hot, you&apos;re HOT!</source>
         <comment>2411</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn&apos;s läuft, dann LÄUFT&apos;s!</translation>
     </message>
     <message>
         <source>Okay, keyboard whiz...</source>
         <comment>2412</comment>
-        <translation type="unfinished"></translation>
+        <translation>Okay, du Tastatur-Genie …</translation>
     </message>
     <message>
         <source>Like, SMOKIN&apos;, dude!</source>
         <comment>2413</comment>
-        <translation type="unfinished"></translation>
+        <translation>Echt HEISS, Alter!</translation>
     </message>
     <message>
         <source>Are you using a calculator?</source>
         <comment>2414</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimmst du einen Taschenrechner?</translation>
     </message>
     <message>
         <source>Are you megadosing on vitamins or something?</source>
         <comment>2415</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schluckst du Vitamine in rauen Mengen oder was?</translation>
     </message>
     <message>
         <source>Does your teacher know you&apos;re this good at physics?</source>
         <comment>2416</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weiß dein Lehrer, wie gut du in Physik bist?</translation>
     </message>
     <message>
         <source>Hare core keyboard warrior, huh?</source>
         <comment>2417</comment>
-        <translation type="unfinished"></translation>
+        <translation>Knallharter Tastaturkrieger, was?</translation>
     </message>
     <message>
         <source>The blood is everywhere!</source>
         <comment>2418</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überall ist Blut!</translation>
     </message>
     <message>
         <source>I&apos;m looking for psychological significance here...</source>
         <comment>2500</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich suche hier nach einer tieferen psychologischen Bedeutung …</translation>
     </message>
     <message>
         <source>This is part of a subtle strategy, right?</source>
         <comment>2501</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das gehört zu einer raffinierten Strategie, stimmt&apos;s?</translation>
     </message>
     <message>
         <source>Such brilliant strategy...</source>
         <comment>2502</comment>
-        <translation type="unfinished"></translation>
+        <translation>Was für eine geniale Strategie …</translation>
     </message>
     <message>
         <source>Well, whatever it takes to get the job done, huh?</source>
         <comment>2503</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na ja, Hauptsache, es klappt irgendwie, was?</translation>
     </message>
     <message>
         <source>I think I see through your plan (Ha, ha!!!)</source>
         <comment>2504</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube, ich durchschaue deinen Plan (Ha, ha!!!)</translation>
     </message>
     <message>
         <source>Ah, the brain is a mysterious organ...</source>
         <comment>2505</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ach, das Gehirn ist ein rätselhaftes Organ …</translation>
     </message>
     <message>
         <source>Well, you have your good days, and your bad days...</source>
         <comment>2506</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tja, es gibt gute Tage und schlechte Tage …</translation>
     </message>
     <message>
         <source>I&apos;ve seen worse (and I&apos;ve definitely seen better)</source>
         <comment>2507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich hab schon Schlechteres gesehen (und ganz sicher Besseres)</translation>
     </message>
     <message>
         <source>This game is not THAT hard, you know?</source>
         <comment>2508</comment>
-        <translation type="unfinished"></translation>
+        <translation>So schwer ist das Spiel nun auch wieder nicht, weißt du?</translation>
     </message>
     <message>
         <source>Is this a subtle hustling technique or something?</source>
         <comment>2509</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ist das eine raffinierte Masche oder so?</translation>
     </message>
     <message>
         <source>My grandmother might give you a good game...</source>
         <comment>2510</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Großmutter wäre vielleicht ein würdiger Gegner für dich …</translation>
     </message>
     <message>
         <source>Mediocrity runs in a lot of families...</source>
         <comment>2511</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelmaß liegt in vielen Familien …</translation>
     </message>
     <message>
         <source>Competiveness ain&apos;t yer long suit, hmmm?</source>
         <comment>2512</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ehrgeiz ist nich so dein Ding, hm?</translation>
     </message>
     <message>
         <source>You see, the concept is to win by playing WELL...</source>
         <comment>2513</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weißt du, die Idee ist, durch GUTES Spielen zu gewinnen …</translation>
     </message>
     <message>
         <source>Yeah, well-- I&apos;m bored, too.</source>
         <comment>2514</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja, na ja – mir ist auch langweilig.</translation>
     </message>
     <message>
         <source>...whatEVER...</source>
         <comment>2515</comment>
-        <translation type="unfinished"></translation>
+        <translation>… wie AUCH immer …</translation>
     </message>
     <message>
         <source>Ho, hum...</source>
         <comment>2516</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gäähn …</translation>
     </message>
     <message>
         <source>Are you trying to bore your opponent into submission?</source>
         <comment>2517</comment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinen Gegner durch Langeweile zur Aufgabe zwingen?</translation>
     </message>
     <message>
         <source>Wake me up when you&apos;re done here...</source>
         <comment>2518</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weck mich, wenn du hier fertig bist …</translation>
     </message>
     <message>
         <source>If there&apos;s a game plan here, it&apos;s WELL hidden...</source>
         <comment>2519</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falls es hier einen Spielplan gibt, ist er GUT versteckt …</translation>
     </message>
     <message>
         <source>Maybe your biorythms are out of phase...</source>
         <comment>2520</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht ist dein Biorhythmus aus dem Takt …</translation>
     </message>
     <message>
         <source>C&apos;mon, now... you can get better use out of my CPU than this!</source>
         <comment>2521</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na komm … aus meiner CPU kannst du mehr rausholen als das!</translation>
     </message>
     <message>
         <source>I know a lobotomy patient who plays like you...</source>
         <comment>2600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich kenne einen Lobotomie-Patienten, der so spielt wie du …</translation>
     </message>
     <message>
         <source>I bet you can&apos;t play checkers worth a flip, either!</source>
         <comment>2601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wetten, Dame kannst du auch nicht für fünf Pfennig!</translation>
     </message>
     <message>
         <source>Did you take your momma&apos;s medication or something?</source>
         <comment>2602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hast du die Tabletten deiner Mama genommen oder was?</translation>
     </message>
     <message>
         <source>Next time, try increasing the-- oh, never mind!</source>
         <comment>2603</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versuch nächstes Mal, den … ach, vergiss es!</translation>
     </message>
     <message>
         <source>Are you in the sub-ROOKIE league?</source>
         <comment>2604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spielst du in der Unter-ANFÄNGER-Liga?</translation>
     </message>
     <message>
         <source>Are you `finger-dyslexic&apos;?</source>
         <comment>2605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hast du eine Finger-Legasthenie?</translation>
     </message>
     <message>
         <source>Took you long enough, math whiz!</source>
         <comment>2606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hat ja lange genug gedauert, du Mathe-Genie!</translation>
     </message>
     <message>
         <source>My comatose uncle shoots better than that!</source>
         <comment>2607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mein Onkel im Koma schießt besser als das!</translation>
     </message>
     <message>
         <source>Just don&apos;t feel like playing, or what?</source>
         <comment>2608</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einfach keine Lust zu spielen, oder was?</translation>
     </message>
     <message>
         <source>Okay-- where are your reading glasses?</source>
         <comment>2609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Okay – wo ist deine Lesebrille?</translation>
     </message>
     <message>
         <source>This is your CPU speaking-- try CALCULATING...</source>
         <comment>2610</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier spricht deine CPU – versuch&apos;s mal mit RECHNEN …</translation>
     </message>
     <message>
         <source>Let me guess: You&apos;re REALLY new at this, right?</source>
         <comment>2611</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lass mich raten: Du bist WIRKLICH neu hier, stimmt&apos;s?</translation>
     </message>
     <message>
         <source>You see, when there&apos;s a hill in the way-- oh, forget it...</source>
         <comment>2612</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weißt du, wenn ein Hügel im Weg ist – ach, vergiss es …</translation>
     </message>
     <message>
         <source>I know... the lightning distracts you, right?</source>
         <comment>2613</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ich weiß … die Blitze lenken dich ab, stimmt&apos;s?</translation>
     </message>
     <message>
         <source>Maybe it&apos;ll be daylight soon, and you can see better...</source>
         <comment>2614</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht wird&apos;s bald hell, dann siehst du besser …</translation>
     </message>
     <message>
         <source>You know, night blindness affects some worse than others...</source>
         <comment>2615</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weißt du, Nachtblindheit trifft manche härter als andere …</translation>
     </message>
     <message>
         <source>Kinda looks like a couple of RECRUITS playing...</source>
         <comment>2616</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sieht ein bisschen aus, als würden hier zwei REKRUTEN spielen …</translation>
     </message>
     <message>
         <source>Try aiming with your eyes open...</source>
         <comment>2617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versuch mal, mit offenen Augen zu zielen …</translation>
     </message>
     <message>
         <source>Maybe if you cut down on your salt intake...</source>
         <comment>2618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht solltest du weniger Salz essen …</translation>
     </message>
     <message>
         <source>Maybe you should stick to tic-tac-toe...</source>
         <comment>2619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht bleibst du besser bei Tic-Tac-Toe …</translation>
     </message>
     <message>
         <source>First-time player, right?</source>
         <comment>2620</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Spiel, stimmt&apos;s?</translation>
     </message>
     <message>
         <source>My grandmother played like this (the very FIRST game)</source>
         <comment>2621</comment>
-        <translation type="unfinished"></translation>
+        <translation>So hat meine Großmutter gespielt (bei ihrem allerERSTEN Spiel)</translation>
     </message>
     <message>
         <source>Is your last name `Gump&apos;?</source>
         <comment>2622</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heißt du mit Nachnamen Gump?</translation>
     </message>
     <message>
         <source>Good set, you guys!</source>
         <comment>2700</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gute Partie, Leute!</translation>
     </message>
     <message>
         <source>Nice playing!</source>
         <comment>2701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schön gespielt!</translation>
     </message>
     <message>
         <source>Wanna try another set?</source>
         <comment>2702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noch eine Partie?</translation>
     </message>
     <message>
         <source>Well, that didn&apos;t take too long, did it?</source>
         <comment>2703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na, das hat ja nicht lange gedauert, oder?</translation>
     </message>
     <message>
         <source>Good thing ya&apos;ll are done, &apos;cause a bad storm&apos;s coming in...</source>
         <comment>2704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gut, dass ihr fertig seid, da zieht nämlich ein schlimmes Gewitter auf …</translation>
     </message>
     <message>
         <source>Wasn&apos;t that fun?! (If you won, that is...)</source>
         <comment>2705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hat das nicht Spaß gemacht?! (Wenn man gewonnen hat …)</translation>
     </message>
     <message>
         <source>Another set tucked away, another set awaits...</source>
         <comment>2706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder eine Partie im Kasten, die nächste wartet schon …</translation>
     </message>
     <message>
         <source>C&apos;mon... just one more set!</source>
         <comment>2707</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na kommt … nur noch eine Partie!</translation>
     </message>
     <message>
         <source>Isn&apos;t this just too much fun!</source>
         <comment>2708</comment>
-        <translation type="unfinished"></translation>
+        <translation>Macht das nicht einfach riesigen Spaß!</translation>
     </message>
     <message>
         <source>Are you ready for another set?</source>
         <comment>2709</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seid ihr bereit für die nächste Partie?</translation>
     </message>
     <message>
         <source>C&apos;mon... you&apos;re not going to stop now, are you?</source>
         <comment>2710</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na kommt … ihr hört doch jetzt nicht auf, oder?</translation>
     </message>
     <message>
         <source>Don&apos;t you want to play one more set?</source>
         <comment>2711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wollt ihr nicht noch eine Partie spielen?</translation>
     </message>
 </context>
 <context>
     <name>VersionInfo</name>
     <message>
         <source>Artillery Combat Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Artillerie-Kampfspiel</translation>
     </message>
 </context>
 <context>
     <name>basVarnholt</name>
     <message>
         <source>Terminating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beendet …</translation>
     </message>
     <message>
         <source>%1 is already loaded
 and running on your computer!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schon geladen
+und läuft bereits auf deinem Computer!</translation>
     </message>
     <message>
         <source>%1 cannot make sure that only one copy of it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht sicherstellen, dass nur eine Kopie läuft.</translation>
     </message>
     <message>
         <source>It starts anyway; please start no second copy meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es startet trotzdem; bitte starte solange keine zweite Kopie.</translation>
     </message>
     <message>
         <source>The folder for the Player List could not be created:
 %1
 
 Players cannot be saved until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für die Spielerliste ließ sich nicht anlegen:
+%1
+
+Bis das gelingt, können keine Spieler gespeichert werden.</translation>
     </message>
     <message>
         <source>The Player List of an older version
@@ -1164,548 +1239,574 @@ could not be renamed to
 %3
 
 It is used under its old name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerliste einer älteren Version
+%1
+ließ sich nicht umbenennen in
+%2:
+%3
+
+Sie wird unter ihrem alten Namen weiterverwendet.</translation>
     </message>
 </context>
 <context>
     <name>frmGetPlayers</name>
     <message>
         <source>(The entry will be limited to 20 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Höchstens 20 Zeichen)</translation>
     </message>
     <message>
         <source>The Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler</translation>
     </message>
     <message>
         <source>The Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen</translation>
     </message>
     <message>
         <source> Playing field size </source>
-        <translation type="unfinished"></translation>
+        <translation> Spielfeldgröße </translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Rounds per Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden je Partie</translation>
     </message>
     <message>
         <source> Form Fade effects </source>
-        <translation type="unfinished"></translation>
+        <translation> Überblenden </translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source> This effect is not available on your operating system </source>
-        <translation type="unfinished"></translation>
+        <translation> Dieser Effekt ist auf deinem System nicht verfügbar </translation>
     </message>
     <message>
         <source> %1 Player List</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Spielerliste</translation>
     </message>
     <message>
         <source> Player %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Spieler %1 </translation>
     </message>
     <message>
         <source>Play the
 Computer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den
+Computer!</translation>
     </message>
     <message>
         <source> Help &lt;F1&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Hilfe &lt;F1&gt; </translation>
     </message>
     <message>
         <source> Add a New Player to the List </source>
-        <translation type="unfinished"></translation>
+        <translation> Neuen Spieler in die Liste aufnehmen </translation>
     </message>
     <message>
         <source> Change the Highlighted Player&apos;s Name </source>
-        <translation type="unfinished"></translation>
+        <translation> Namen des markierten Spielers ändern </translation>
     </message>
     <message>
         <source> Delete the Highlighted Player </source>
-        <translation type="unfinished"></translation>
+        <translation> Markierten Spieler löschen </translation>
     </message>
     <message>
         <source> Email a friend about this game! </source>
-        <translation type="unfinished"></translation>
+        <translation> Einem Freund von diesem Spiel mailen! </translation>
     </message>
     <message>
         <source> Quit the Game &lt;Esc&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Spiel beenden &lt;Esc&gt; </translation>
     </message>
     <message>
         <source>Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerliste</translation>
     </message>
     <message>
         <source>The Player List could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerliste konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Damaged Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Spielerliste</translation>
     </message>
     <message>
         <source>The Player List file &quot;%1&quot; is damaged: only its first %2 players could be read.
 
 Before the list is next changed, the damaged file is copied to &quot;%3&quot;, so nothing in it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Spielerliste „%1“ ist beschädigt: Nur die ersten %2 Spieler ließen sich lesen.
+
+Bevor die Liste das nächste Mal geändert wird, wird die beschädigte Datei nach „%3“ kopiert, damit nichts davon verloren geht.</translation>
     </message>
     <message>
         <source>Empty Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Spielerliste</translation>
     </message>
     <message>
         <source>There are currently no players in the Player List.
 
 Please add players to the list, and then select them
 by double-clicking on the players&apos; names.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Spielerliste steht noch niemand.
+
+Nimm bitte Spieler in die Liste auf und wähle sie
+dann mit einem Doppelklick auf ihren Namen aus.</translation>
     </message>
     <message>
         <source> Player 1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Spieler 1 </translation>
     </message>
     <message>
         <source> Double-click to UNselect </source>
-        <translation type="unfinished"></translation>
+        <translation> Doppelklick zum ABwählen </translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you wish to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das Spiel wirklich beenden?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; has a character the Player List cannot store.
 
 Please use the letters, digits and punctuation of Western European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ enthält ein Zeichen, das die Spielerliste nicht speichern kann.
+
+Bitte nimm nur Buchstaben, Ziffern und Satzzeichen westeuropäischer Sprachen.</translation>
     </message>
     <message>
         <source>The Player List on disk has not been changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerliste auf der Festplatte ist unverändert:</translation>
     </message>
     <message>
         <source>Please click on a player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicke zuerst auf den Namen eines Spielers.</translation>
     </message>
     <message>
         <source>That name is already in the Player List!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen gibt es in der Spielerliste schon!</translation>
     </message>
     <message>
         <source>Enter a Player&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Spielers eingeben</translation>
     </message>
     <message>
         <source>The player could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spieler konnte nicht aufgenommen werden.</translation>
     </message>
     <message>
         <source>Change name from %1
 
 to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern von %1
+
+in …</translation>
     </message>
     <message>
         <source>The name could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove %1 from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du %1 wirklich aus der Liste löschen?</translation>
     </message>
     <message>
         <source>The player could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spieler konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
     <message>
         <source> &amp;Poor</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Schwach</translation>
     </message>
     <message>
         <source> &amp;Fair</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Mittel</translation>
     </message>
     <message>
         <source> &amp;Good</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Gut</translation>
     </message>
     <message>
         <source> Select a Skill Level for Your Computer</source>
-        <translation type="unfinished"></translation>
+        <translation> Wie gut soll der Computer spielen?</translation>
     </message>
 </context>
 <context>
     <name>frmManual</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>Getting the Players&apos; Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler eintragen</translation>
     </message>
     <message>
         <source>Playing the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>Game Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltipps</translation>
     </message>
     <message>
         <source>The Player Rating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wertung der Spieler</translation>
     </message>
     <message>
         <source>About Varnholt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Varnholt</translation>
     </message>
     <message>
         <source>About Zor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zor Software</translation>
     </message>
     <message>
         <source>Email Zor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zor Software eine E-Mail schreiben</translation>
     </message>
     <message>
         <source>Visit Zor Software&apos;s Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Website von Zor Software besuchen</translation>
     </message>
     <message>
         <source>Exit this Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü schließen</translation>
     </message>
     <message>
         <source> Help Topics &lt;F1&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Hilfethemen &lt;F1&gt; </translation>
     </message>
     <message>
         <source> Finished &lt;Esc&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Fertig &lt;Esc&gt; </translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source> %1 - Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help Topics
 (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen
+(F1)</translation>
     </message>
     <message>
         <source> Be sure your printer is ready! </source>
-        <translation type="unfinished"></translation>
+        <translation> Ist der Drucker bereit? </translation>
     </message>
     <message>
         <source>&amp;Return
 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück
+(Esc)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>There is no printer to print on: no printer is installed, or the print system is not running.
 
 Would you like to save this topic as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Drucker: Entweder ist keiner eingerichtet, oder das Drucksystem läuft nicht.
+
+Möchtest du dieses Thema stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save Topic as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>%1, Help Section: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Hilfe: %2</translation>
     </message>
     <message>
         <source>The PDF file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>The topic could not be printed. Please check your printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema konnte nicht gedruckt werden. Bitte prüfe den Drucker.</translation>
     </message>
 </context>
 <context>
     <name>frmNewUser</name>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Welcome! Are you a new user? If so, then let&apos;s take a moment for a quick overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen! Neu hier? Dann kommt hier ein kurzer Überblick.</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite nicht mehr zeigen</translation>
     </message>
     <message>
         <source> %1 - New User Overview</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Überblick für Neue</translation>
     </message>
 </context>
 <context>
     <name>frmPlayGame</name>
     <message>
         <source>&amp;Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feuer</translation>
     </message>
     <message>
         <source>Quit this Set &lt;Esc&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie beenden &lt;Esc&gt;</translation>
     </message>
     <message>
         <source> (Skill level: Good)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Stärke: Gut)</translation>
     </message>
     <message>
         <source> (Skill level: Fair)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Stärke: Mittel)</translation>
     </message>
     <message>
         <source> (Skill level: Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Stärke: Schwach)</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source> %1 Playing Field</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Spielfeld</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltempo</translation>
     </message>
     <message>
         <source> Click here to shoot </source>
-        <translation type="unfinished"></translation>
+        <translation> Hier klicken zum Feuern </translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 von %2</translation>
     </message>
     <message>
         <source>Men Left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann: %1</translation>
     </message>
     <message>
         <source>%1 loses this round!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verliert diese Runde!</translation>
     </message>
     <message>
         <source>%1-
 
 You can&apos;t shoot because you have no men left!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 –
+
+Du kannst nicht schießen, dir ist kein Mann geblieben!</translation>
     </message>
     <message>
         <source>Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>Angle:   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel:  %1</translation>
     </message>
     <message>
         <source>Game Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltempo: %1</translation>
     </message>
     <message>
         <source>Are you sure you want to quit this set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du diese Partie wirklich beenden?</translation>
     </message>
     <message>
         <source>Game Speed Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltempo</translation>
     </message>
     <message>
         <source>I notice you&apos;ve changed the game speed setting.
 
 Would you like to keep this speed setting from now on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Spieltempo geändert.
+
+Soll das neue Tempo ab jetzt immer gelten?</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source> Enable Sounds </source>
-        <translation type="unfinished"></translation>
+        <translation> Töne ein </translation>
     </message>
     <message>
         <source>Trajectory</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahn</translation>
     </message>
     <message>
         <source> Show the flight trajectory </source>
-        <translation type="unfinished"></translation>
+        <translation> Flugbahn der Granate zeigen </translation>
     </message>
     <message>
         <source>Meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>Meteore</translation>
     </message>
     <message>
         <source> Meteor Showers </source>
-        <translation type="unfinished"></translation>
+        <translation> Meteorschauer </translation>
     </message>
     <message>
         <source>Lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitze</translation>
     </message>
     <message>
         <source> Lightning Display </source>
-        <translation type="unfinished"></translation>
+        <translation> Gewitter mit Blitzen </translation>
     </message>
     <message>
         <source> Wind Effects </source>
-        <translation type="unfinished"></translation>
+        <translation> Wind lenkt die Granaten ab </translation>
     </message>
     <message>
         <source> Shoot your Artillery Piece </source>
-        <translation type="unfinished"></translation>
+        <translation> Dein Geschütz abfeuern </translation>
     </message>
 </context>
 <context>
     <name>frmSummary</name>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Rounds Won -</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden gewonnen –</translation>
     </message>
     <message>
         <source>Kills this Round -</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer in der Runde –</translation>
     </message>
     <message>
         <source>Kills this Set -</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer in der Partie –</translation>
     </message>
     <message>
         <source> Hey </source>
-        <translation type="unfinished"></translation>
+        <translation> He </translation>
     </message>
     <message>
         <source>The Player List could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerliste konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>The Player List on disk has not been changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerliste auf der Festplatte ist unverändert:</translation>
     </message>
     <message>
         <source> Hey %1,</source>
-        <translation type="unfinished"></translation>
+        <translation> He, %1!</translation>
     </message>
     <message>
         <source>Players Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wertung</translation>
     </message>
     <message>
         <source>Set Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie-Übersicht</translation>
     </message>
     <message>
         <source>Round Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden-Übersicht</translation>
     </message>
     <message>
         <source>%1 wins this Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt diese Partie!</translation>
     </message>
     <message>
         <source>%1 wins this Round!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt diese Runde!</translation>
     </message>
     <message>
         <source>%1 &amp; %2--
 Your overall rating and standing among other players
 have been updated and recorded in the Player List.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp; %2 –
+eure Gesamtwertung und euer Rang unter den anderen Spielern
+sind aktualisiert und in der Spielerliste eingetragen.</translation>
     </message>
 </context>
 <context>
     <name>frmTitlePage</name>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source> Click here to email %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Hier klicken für eine E-Mail an %1 </translation>
     </message>
     <message>
         <source> Click here to visit %1&apos;s web page </source>
-        <translation type="unfinished"></translation>
+        <translation> Hier klicken für die Website von %1 </translation>
     </message>
     <message>
         <source> Let&apos;s have some fun! </source>
-        <translation type="unfinished"></translation>
+        <translation> Auf geht&apos;s! </translation>
     </message>
 </context>
 </TS>

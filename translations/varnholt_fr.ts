@@ -5,173 +5,173 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [options]</translation>
     </message>
     <message>
         <source>A night-time artillery duel for one or two players.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un duel d&apos;artillerie nocturne pour un ou deux joueurs.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Keep the player file in DIR (default: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/Varnholt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le fichier des joueurs dans DIR (par défaut : $VARNHOLT_DATA_DIR, sinon $XDG_DATA_HOME/Varnholt).</translation>
     </message>
     <message>
         <source>Seed the random source with N, so a set can be played again exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser le hasard avec N, pour rejouer une partie à l&apos;identique.</translation>
     </message>
     <message>
         <source>Speak the language CODE (de, fr, ...) instead of the desktop&apos;s; en for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parler la langue CODE (de, fr, ...) au lieu de celle du bureau ; en pour l&apos;anglais.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>--data-dir needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--data-dir attend un dossier.</translation>
     </message>
     <message>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang attend un code de langue.</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed attend un nombre entier à partir de 0, pas « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>DataFolder</name>
     <message>
         <source>%1: is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>Varnholt needs a graphical desktop, and no display is set (DISPLAY is empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt a besoin d&apos;un bureau graphique, et aucun écran n&apos;est indiqué (DISPLAY est vide).</translation>
     </message>
     <message>
         <source>Varnholt needs a graphical desktop, and the display &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt a besoin d&apos;un bureau graphique, et l&apos;écran « %1 » n&apos;a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>FriendMail</name>
     <message>
         <source>&apos;%1&apos; computer game from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu « %1 » de %2</translation>
     </message>
     <message>
         <source>I just came across this &apos;Artillery Game&apos; from %1, called &apos;%2&apos; that is really addictive, and I thought you might want to know about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je viens de découvrir un jeu d&apos;artillerie de %1, qui s&apos;appelle « %2 » et dont on ne décroche plus. Je me suis dit que ça pourrait te plaire.</translation>
     </message>
     <message>
         <source>You can download and install it for free at %1&apos;s web site (%2). The direct download link is</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu peux le télécharger et l&apos;installer gratuitement sur le site de %1 (%2). Le lien direct de téléchargement :</translation>
     </message>
     <message>
         <source>Check it out if you want and tell me what you think about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jette un œil si tu veux, et dis-moi ce que tu en penses.</translation>
     </message>
 </context>
 <context>
     <name>InstanceLock</name>
     <message>
         <source>%1 is a folder, where the program keeps its lock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, alors que le programme y garde son fichier de verrou.</translation>
     </message>
     <message>
         <source>The old lock file %1 could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien fichier de verrou %1 n&apos;a pas pu être supprimé : %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be created: the folder %2 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrou %1 n&apos;a pas pu être créé : le dossier %2 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrou %1 n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
     <name>PlayerFile</name>
     <message>
         <source>Could not write the new contents of %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau contenu de %1 n&apos;a pas pu être écrit dans %2 : %3</translation>
     </message>
     <message>
         <source>Could not put %1 in place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu remplacer %2 : %3</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>no player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de joueur n° %1</translation>
     </message>
     <message>
         <source>player %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le joueur n° %1 n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
     <name>PlayerGrid</name>
     <message>
         <source>&lt;Double-Click to Select Player|^Sets Played/Won|^Average Score|^Current Ranking|Rec#Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Double-clic pour choisir un joueur|^Parties jouées/gagnées|^Score moyen|^Rang actuel|Rec#Holder</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
     <name>PrintText</name>
     <message>
         <source>(page %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(page %1)</translation>
     </message>
 </context>
 <context>
     <name>QtServices</name>
     <message>
         <source>Varnholt: no sound device found; the game plays silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt : aucun périphérique audio trouvé ; le jeu reste muet.</translation>
     </message>
 </context>
 <context>
     <name>Standard</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Could not establish an internet connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;établir une connexion à Internet !</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,13 @@ A set has 5, 10 or 20 rounds. After each round a summary shows the score with a 
 
 Meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
         <comment>1000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt est un duel d&apos;artillerie à deux joueurs, ou contre l&apos;ordinateur (niveau Faible, Moyen ou Bon). Deux canons se font face sous le ciel nocturne, sur un champ de bataille vallonné, chacun avec 100 hommes en début de manche.
+
+Chacun tire à son tour. Réglez la vitesse et la hausse avec les curseurs, appuyez sur Tirer et suivez l&apos;obus (poussé par le vent si Vent est coché). Un coup au but sur le canon ennemi gagne la manche, un obus sur votre propre position la perd. Un tir tout près tue des hommes de l&apos;ennemi ; après chaque tir sans résultat, quelques-uns de vos hommes désertent, et qui n&apos;a plus d&apos;hommes perd la manche.
+
+Une partie compte 5, 10 ou 20 manches. Après chaque manche, un bilan donne le score et une remarque de l&apos;ordinateur ; en fin de partie, la liste des joueurs enregistre le classement.
+
+Pendant que vous réfléchissez, météores et éclairs illuminent la nuit. F1 dans la liste des joueurs ouvre le manuel complet.</translation>
     </message>
     <message>
         <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
@@ -198,7 +204,15 @@ The options. The second tab, The Options, holds the choices that apply to every 
 
 The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.</source>
         <comment>1100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout commence par la liste des joueurs. Elle affiche tous les joueurs inscrits, avec les parties jouées et gagnées par chacun, leur score moyen et leur classement actuel. La liste est gardée dans le fichier Varnholt.Data de votre dossier de données (~/.local/share/Varnholt, sauf si le jeu est lancé avec --data-dir) : le classement vous attend donc à la prochaine partie.
+
+Inscrire des joueurs. Quand la liste est vide, le jeu vous le dit et vous invite à ajouter d&apos;abord des joueurs. Appuyez sur le bouton d&apos;ajout, tapez un nom de 20 caractères au plus et validez ; le nom ne doit pas déjà figurer dans la liste. Le bouton de modification renomme le joueur sélectionné, et le bouton de suppression (ou la touche Suppr) retire le joueur sélectionné après vous avoir demandé confirmation. Un nouveau joueur arrive en bas de la liste, sans partie jouée, sans moyenne et sans classement ; il est classé dès qu&apos;il a terminé une partie.
+
+Choisir les joueurs. Double-cliquez sur un nom (ou sélectionnez-le et appuyez sur Entrée) pour en faire le joueur 1. Double-cliquez ensuite sur un deuxième nom, ou cochez la case « Contre l&apos;ordinateur ! » pour affronter l&apos;ordinateur. La partie commence dès que le deuxième joueur est choisi. Si vous vous êtes trompé de premier joueur, double-cliquez sur son nom dans le cadre du joueur 1 pour le libérer ; un même nom ne peut pas occuper les deux places. Contre l&apos;ordinateur, le jeu vous demande d&apos;abord avec quelle adresse il doit tirer : Faible, Moyen ou Bon.
+
+Les options. Le deuxième onglet, Les options, réunit les choix valables pour toutes les parties : la taille du champ de bataille (Petit, Normal ou Grand), le nombre de manches d&apos;une partie (5, 10 ou 20 ; 10 sauf choix contraire) et, si votre bureau le permet, des fenêtres qui apparaissent et disparaissent en fondu. Ces choix sont retenus pour la prochaine fois.
+
+Les autres boutons. Le bouton d&apos;aide (ou F1) ouvre ce manuel, le bouton de courriel écrit à un ami pour lui parler du jeu, et le bouton Quitter (ou Échap) ferme le programme après vous avoir demandé si vous êtes sûr.</translation>
     </message>
     <message>
         <source>A game is a set of rounds, 10 unless you have chosen 5 or 20 on the options tab of the Player List. Every round is fought on a newly drawn battlefield, and both guns start every round with 100 men. In the first round the starting player is drawn by chance (a human always starts against the computer); after that, the loser of the previous round fires first.
@@ -219,7 +233,23 @@ The night sky. Meteors and lightning come only while the player whose turn it is
 
 Leaving a set. Press Quit or Esc to leave the set. In the middle of a set the game asks whether you are sure; a set that is left before its last round is lost: its results are not recorded and nobody is re-ranked.</source>
         <comment>1200</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une partie se joue en plusieurs manches : 10, sauf si vous avez choisi 5 ou 20 dans l&apos;onglet des options de la liste des joueurs. Chaque manche se déroule sur un champ de bataille redessiné, et les deux canons commencent chaque manche avec 100 hommes. À la première manche, le hasard désigne qui commence (contre l&apos;ordinateur, c&apos;est toujours l&apos;humain) ; ensuite, le perdant de la manche précédente tire le premier.
+
+Viser. À votre tour, vos commandes sont actives et celles de l&apos;adversaire grisées. Réglez la vitesse initiale (100 à 999) et l&apos;angle de hausse (10 à 90 degrés) avec vos deux curseurs, puis appuyez sur Tirer, sur Entrée, ou cliquez sur votre propre canon. Les flèches déplacent un curseur d&apos;un cran, Page précédente et Page suivante de dix crans de vitesse ou de cinq degrés, et Tab passe d&apos;une commande à l&apos;autre : tout le jeu se joue au clavier. Tenez compte des conditions et de l&apos;endroit où votre dernier obus est tombé, et corrigez à partir de là.
+
+Le terrain. Le cadre de chaque joueur affiche son nom, la vitesse et l&apos;angle réglés et les hommes qui servent encore le canon ; le numéro de la manche et la vitesse du jeu sont affichés aussi. Sur le petit terrain, seul le cadre du joueur dont c&apos;est le tour est visible. L&apos;obus peut monter bien au-dessus du haut de la fenêtre, hors de vue, puis redescendre : un tir en cloche n&apos;est pas perdu parce qu&apos;il sort de l&apos;image. Un obus qui sort du terrain à gauche ou à droite est perdu.
+
+Contre l&apos;ordinateur. Quand l&apos;ordinateur est votre adversaire, il joue toujours le canon de droite et vous tirez le premier à la première manche. À son tour, les commandes sont grisées pendant qu&apos;il règle sa vitesse et son angle et fait feu ; comme tout joueur, il tient compte de l&apos;endroit où son dernier obus est tombé. Au niveau Bon, il encadre vite votre canon ; au niveau Faible, il prend son temps.
+
+L&apos;effet d&apos;un obus. Un obus qui tombe sur le canon ennemi le détruit et gagne la manche. Un obus qui tombe sur votre propre canon perd la manche. Un obus qui éclate tout près du canon ennemi tue une partie de ses hommes : plus l&apos;explosion est proche, plus les pertes sont lourdes. Un obus qui sort par le côté du terrain ne tue personne. Après chaque tir qui ne décide pas de la manche, 1 à 15 hommes du tireur désertent. Un canon sans hommes est abandonné : son joueur perd la manche à son tour suivant.
+
+Entre les manches. Quand une manche est jouée, un bilan de la manche affiche les manches gagnées, les hommes tués dans cette manche et dans toute la partie par chaque joueur, avec une remarque de l&apos;ordinateur. Après la dernière manche, un bilan de la partie désigne le vainqueur de la partie, départagé aux points : un point pour trois ennemis tués dans la partie, plus sept points par manche gagnée. À sa fermeture, le classement des deux joueurs est mis à jour, la liste des joueurs est reclassée puis affichée à nouveau.
+
+Réglages en cours de jeu. Le curseur Vitesse du jeu règle la vitesse des obus, des explosions et des météores ; la case Son active ou coupe les sons du jeu ; Trajectoire laisse dessinée la course de chaque obus sur le terrain ; Météores et Éclairs animent le ciel nocturne pendant que les joueurs ne font rien ; Vent ajoute un vent qui change à chaque manche et s&apos;affiche à côté de la case, avec sa force et sa direction. Ces choix sont gardés pour la partie suivante.
+
+Le ciel nocturne. Météores et éclairs n&apos;apparaissent que si le joueur dont c&apos;est le tour n&apos;a pas touché aux commandes depuis au moins 12 secondes, et jamais pendant qu&apos;un obus est en l&apos;air. Un météore traverse le ciel et, s&apos;il atteint le sol, y explose en laissant un cratère ; un orage dessine jusqu&apos;à quatre éclairs en zigzag, suivis du tonnerre. Ni l&apos;un ni l&apos;autre ne fait de mal aux canons ou à leurs hommes.
+
+Quitter une partie. Appuyez sur Abandonner ou sur Échap pour quitter la partie. En cours de partie, le jeu vous demande si vous êtes sûr ; une partie quittée avant sa dernière manche est perdue : ses résultats ne sont pas enregistrés et personne n&apos;est reclassé.</translation>
     </message>
     <message>
         <source>GAME TIPS
@@ -245,7 +275,28 @@ Playing the computer
 ----------------------------------------
 The computer&apos;s results are not recorded unless it is in the Player List. Add a player named exactly &quot;Computer&quot;: that entry is then chosen as the computer opponent, and its sets, average and ranking are kept like anyone&apos;s.</source>
         <comment>1300</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONSEILS DE JEU
+----------------------------------------
+
+Frapper tôt
+----------------------------------------
+Chaque canon commence une manche avec 100 hommes, et après chaque tir qui ne décide pas de la manche, quelques hommes du tireur désertent. Un coup au but crédite le tireur de tous les hommes qu&apos;il restait à l&apos;ennemi à ce moment-là : plus vous détruisez l&apos;ennemi tôt, plus vous marquez de tués. Une manche qui traîne coûte des hommes aux deux camps et rapporte moins de points.
+
+Comment gagner la partie
+----------------------------------------
+Le vainqueur d&apos;une partie se décide aux manches gagnées et aux ennemis tués : chaque manche gagnée vaut sept points, et chaque fois trois ennemis tués dans la partie valent un point de plus. Un joueur qui gagne moins de manches peut encore remporter la partie grâce à beaucoup de coups au but rapides et de tirs tombés tout près.
+
+Vitesse et angle
+----------------------------------------
+Servez-vous de l&apos;angle pour passer les collines entre les canons et pour les grosses corrections à gauche ou à droite ; servez-vous de la vitesse pour les petites corrections. Si votre obus retombe pile sur le canon ennemi sans y exploser, vous êtes trop court ou trop long d&apos;un cheveu : changez la vitesse d&apos;un ou deux crans et réessayez. Avec le vent, souvenez-vous qu&apos;il pousse tous les obus du même côté pendant toute la manche, et que plus un obus reste en l&apos;air, plus il dérive.
+
+Vitesse du jeu
+----------------------------------------
+La vitesse du jeu commence à 50. Déplacez le curseur Vitesse du jeu jusqu&apos;à ce que le vol d&apos;un obus vous semble juste : plus bas, c&apos;est plus lent, plus haut, plus rapide. Quand une partie se termine ou que vous la quittez après avoir changé la vitesse, le jeu demande s&apos;il faut garder la nouvelle vitesse pour la prochaine fois.
+
+Contre l&apos;ordinateur
+----------------------------------------
+Les résultats de l&apos;ordinateur ne sont enregistrés que s&apos;il figure dans la liste des joueurs. Ajoutez un joueur nommé exactement « Computer » : cette entrée devient alors l&apos;adversaire ordinateur, et ses parties, sa moyenne et son classement sont tenus comme ceux de tout le monde.</translation>
     </message>
     <message>
         <source>After every completed set, when the set summary is closed, the standings of the two players are brought up to date and everybody in the Player List is rated again.
@@ -262,7 +313,19 @@ When the list has only one player, his results are recorded but nobody is re-ran
 
 The computer is rated like everyone else when it is in the list as a player named &quot;Computer&quot;.</source>
         <comment>1400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Après chaque partie terminée, à la fermeture du bilan de la partie, le classement des deux joueurs est mis à jour et tous les joueurs de la liste sont notés à nouveau.
+
+Les scores. Le score de chaque joueur pour la partie correspond aux points du bilan de la partie : un point pour trois ennemis tués dans la partie, plus sept points par manche gagnée. La partie s&apos;ajoute aux parties jouées du joueur, le vainqueur reçoit en plus une partie gagnée, et le score moyen devient le total des points du joueur divisé par le nombre de parties jouées (le total précédent d&apos;un nouveau joueur compte pour 1).
+
+La note. Chaque joueur qui a terminé au moins une partie reçoit alors une note calculée à partir de son score moyen, de ses parties gagnées et de ses parties jouées :
+
+note = 1000 - moyenne x (gagnées + 0.01) / (jouées + 0.01) + (gagnées + 0.05) + (jouées + 0.025)
+
+Plus la note est basse, mieux c&apos;est. Une moyenne élevée compte le plus, surtout quand beaucoup des parties jouées ont été gagnées ; les parties elles-mêmes ajoutent un peu, si bien qu&apos;une moyenne obtenue en moins de parties est classée un peu plus haut. La liste est triée par note, le meilleur en tête, et le classement de chaque joueur noté est sa place dans la liste. Les joueurs qui n&apos;ont encore terminé aucune partie n&apos;ont pas de classement et figurent ensemble après ceux dont la note est meilleure que la leur.
+
+Quand la liste ne compte qu&apos;un joueur, ses résultats sont enregistrés mais personne n&apos;est reclassé. Une partie quittée avant sa dernière manche ne change le classement de personne.
+
+L&apos;ordinateur est noté comme tout le monde lorsqu&apos;il figure dans la liste sous le nom de joueur « Computer ».</translation>
     </message>
     <message>
         <source>Varnholt is made by Zor Software.
@@ -275,886 +338,898 @@ Web: use &quot;Visit Zor Software&apos;s Web Page&quot; in the Help Topics menu 
 
 Thank you for playing!</source>
         <comment>1900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt est une création de Zor Software.
+
+Nous serions ravis d&apos;avoir de vos nouvelles : questions, idées pour le jeu, ou simplement le récit de votre plus beau tir.
+
+Courriel : choisissez « Écrire à Zor Software » dans le menu Sujets d&apos;aide, et votre logiciel de messagerie ouvre un nouveau message à notre adresse.
+
+Web : choisissez « Visiter le site de Zor Software » dans le menu Sujets d&apos;aide pour découvrir nos autres jeux et la dernière version de Varnholt.
+
+Merci d&apos;avoir joué !</translation>
     </message>
     <message>
         <source>You just shot yourself. (Thought you&apos;d want to know...)</source>
         <comment>2000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu viens de te tirer dessus. (Je me suis dit que tu voudrais le savoir…)</translation>
     </message>
     <message>
         <source>Many would consider that rather destructive behavior--</source>
         <comment>2001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains appelleraient ça un comportement plutôt destructeur…</translation>
     </message>
     <message>
         <source>The OTHER guy! The OTHER guy! (Hang in there, buddy)</source>
         <comment>2002</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;AUTRE ! Vise L&apos;AUTRE ! (Courage, mon vieux)</translation>
     </message>
     <message>
         <source>Ouch! That was a bit silly, don&apos;t you think?</source>
         <comment>2003</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aïe ! C&apos;était un peu bête, tu ne trouves pas ?</translation>
     </message>
     <message>
         <source>Just a little itty bitty bit off the mark, don&apos;t you think?</source>
         <comment>2004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juste un tout petit poil à côté, non ?</translation>
     </message>
     <message>
         <source>Cute-- what do you do for an encore?</source>
         <comment>2005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mignon… et tu fais quoi pour le rappel ?</translation>
     </message>
     <message>
         <source>Things aren&apos;t THAT bad, are they?</source>
         <comment>2006</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça ne va quand même pas si mal que ça ?</translation>
     </message>
     <message>
         <source>My blind senile great-grandmother did that once...</source>
         <comment>2007</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mon arrière-grand-mère aveugle et gâteuse a fait ça une fois…</translation>
     </message>
     <message>
         <source>Look, if you want to quit, just say so!</source>
         <comment>2008</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écoute, si tu veux abandonner, dis-le !</translation>
     </message>
     <message>
         <source>My, my-- aren&apos;t we fumbly today!</source>
         <comment>2009</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eh bien, eh bien… on est maladroit aujourd&apos;hui !</translation>
     </message>
     <message>
         <source>Put your glasses on! Go for the OTHER one!!!</source>
         <comment>2010</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mets tes lunettes ! Vise L&apos;AUTRE !!!</translation>
     </message>
     <message>
         <source>Was that a cry for help, or just really bad aim?</source>
         <comment>2011</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était un appel au secours, ou juste un tir vraiment nul ?</translation>
     </message>
     <message>
         <source>Just call your therapist and get more medication, okay?</source>
         <comment>2012</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appelle ton psy et demande-lui plus de cachets, d&apos;accord ?</translation>
     </message>
     <message>
         <source>Have we been skipping our medication lately?</source>
         <comment>2013</comment>
-        <translation type="unfinished"></translation>
+        <translation>On aurait oublié ses cachets ces temps-ci ?</translation>
     </message>
     <message>
         <source>Wow! I bet the other player liked THAT shot!</source>
         <comment>2014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waouh ! Ce tir-LÀ a dû plaire à l&apos;autre !</translation>
     </message>
     <message>
         <source>Did you do that on purpose?</source>
         <comment>2015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu l&apos;as fait exprès ?</translation>
     </message>
     <message>
         <source>Computer suicide-- Who would&apos;ve guessed?!</source>
         <comment>2016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur qui se suicide… qui l&apos;eût cru ?!</translation>
     </message>
     <message>
         <source>Need help? Call 1-900-Who-Cares!!</source>
         <comment>2017</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besoin d&apos;aide ? Appelle le 08-ON-S-EN-FICHE !!</translation>
     </message>
     <message>
         <source>There&apos;s all kinds of self-abuse, I know, but--</source>
         <comment>2018</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il y a toutes sortes de façons de se faire du mal, je sais, mais…</translation>
     </message>
     <message>
         <source>Next time, try adjusting the-- oh, never mind!</source>
         <comment>2019</comment>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, essaie de régler le… oh, laisse tomber !</translation>
     </message>
     <message>
         <source>Pressing the (Esc) key just isn&apos;t your style, huh?</source>
         <comment>2020</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Échap, c&apos;est pas ton style, hein ?</translation>
     </message>
     <message>
         <source>Let me guess: You&apos;re incredibly bored, right?</source>
         <comment>2021</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laisse-moi deviner : tu t&apos;ennuies à mourir, c&apos;est ça ?</translation>
     </message>
     <message>
         <source>Wouldn&apos;t sleeping pills be a little less drastic?</source>
         <comment>2022</comment>
-        <translation type="unfinished"></translation>
+        <translation>Des somnifères, ce ne serait pas un peu moins radical ?</translation>
     </message>
     <message>
         <source>Take some medication and chill out!</source>
         <comment>2023</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prends un cachet et détends-toi !</translation>
     </message>
     <message>
         <source>Man, am I hot or WHAT?!</source>
         <comment>2100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alors, je suis en forme ou QUOI ?!</translation>
     </message>
     <message>
         <source>Wow, right in the belly, huh? (Yesssssssss!!!!)</source>
         <comment>2101</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waouh, en plein dans le ventre, hein ? (Ouaiiiiiiis !!!!)</translation>
     </message>
     <message>
         <source>Get a mop, your blood&apos;s everywhere!</source>
         <comment>2102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va chercher la serpillière, il y a ton sang partout !</translation>
     </message>
     <message>
         <source>Blowing you up is so much fun (and so EASY)!</source>
         <comment>2103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Te faire sauter, c&apos;est tellement drôle (et tellement FACILE) !</translation>
     </message>
     <message>
         <source>C&apos;mon-- do you enjoy such utter humiliation?</source>
         <comment>2104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allez… tu aimes vraiment te faire humilier comme ça ?</translation>
     </message>
     <message>
         <source>I did that shot with my serial ports closed!</source>
         <comment>2105</comment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai tiré celui-là avec mes ports série fermés !</translation>
     </message>
     <message>
         <source>I shot that one with one circuit tied behind my chip!</source>
         <comment>2106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Celui-là, je l&apos;ai tiré avec un circuit attaché dans le dos !</translation>
     </message>
     <message>
         <source>Did you have Wimp-Flakes for breakfast?</source>
         <comment>2107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as mangé des céréales pour mauviettes ce matin ?</translation>
     </message>
     <message>
         <source>What&apos;s the use? I&apos;m just too good for you!</source>
         <comment>2108</comment>
-        <translation type="unfinished"></translation>
+        <translation>À quoi bon ? Je suis tout simplement trop fort pour toi !</translation>
     </message>
     <message>
         <source>Maybe your Aunt Matilda can sit in for you...</source>
         <comment>2109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta tante Mathilde pourrait peut-être te remplacer…</translation>
     </message>
     <message>
         <source>I can&apos;t remember the last time it was so easy to win!</source>
         <comment>2110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je ne me souviens pas d&apos;avoir gagné aussi facilement !</translation>
     </message>
     <message>
         <source>That weren&apos;t no tree falling on your head, bud!</source>
         <comment>2111</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était pas un arbre qui t&apos;est tombé sur la tête, mon gars !</translation>
     </message>
     <message>
         <source>Are you sure you&apos;re ready for me?</source>
         <comment>2112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu es sûr d&apos;être prêt à m&apos;affronter ?</translation>
     </message>
     <message>
         <source>Maybe you should lower my skill level down to `Total Dufus&apos;!</source>
         <comment>2113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu devrais peut-être régler mon niveau sur « Gros nul » !</translation>
     </message>
     <message>
         <source>Why don&apos;t you press the (Esc) key and end this now?</source>
         <comment>2114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi tu n&apos;appuies pas sur Échap pour en finir ?</translation>
     </message>
     <message>
         <source>This hurts me more than it hurts you...  NOT!!!</source>
         <comment>2115</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça me fait plus mal qu&apos;à toi…  MÊME PAS !!!</translation>
     </message>
     <message>
         <source>I&apos;m using all of my processing power to defend againt THIS?</source>
         <comment>2116</comment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;utilise toute ma puissance de calcul pour me défendre contre ÇA ?</translation>
     </message>
     <message>
         <source>Just a glutton for punishment, huh?</source>
         <comment>2117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu en redemandes, hein ?</translation>
     </message>
     <message>
         <source>Stick around for some more of the same!</source>
         <comment>2118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reste là, il y en a encore plein !</translation>
     </message>
     <message>
         <source>I have to admire your willingness to take on such abuse...</source>
         <comment>2119</comment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;admire ta capacité à encaisser…</translation>
     </message>
     <message>
         <source>Another round, another beating...</source>
         <comment>2120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle manche, nouvelle raclée…</translation>
     </message>
     <message>
         <source>Give up yet?</source>
         <comment>2121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu abandonnes ?</translation>
     </message>
     <message>
         <source>If I were you, I&apos;d be SO embarassed!</source>
         <comment>2122</comment>
-        <translation type="unfinished"></translation>
+        <translation>À ta place, j&apos;aurais TELLEMENT honte !</translation>
     </message>
     <message>
         <source>I hope no one sees how bad I&apos;m trouncing you!</source>
         <comment>2123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pourvu que personne ne voie la raclée que je te mets !</translation>
     </message>
     <message>
         <source>Your life insurance paid up?</source>
         <comment>2124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ton assurance-vie est à jour ?</translation>
     </message>
     <message>
         <source>I bet you wait until no one&apos;s around before you play me!</source>
         <comment>2125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je parie que tu attends qu&apos;il n&apos;y ait personne pour jouer contre moi !</translation>
     </message>
     <message>
         <source>Some say I re-define the concept of BAAAAD, you know?</source>
         <comment>2126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains disent que je redéfinis le mot MÉCHANT, tu sais ?</translation>
     </message>
     <message>
         <source>What can I say?  I&apos;m so bad, I&apos;m good!</source>
         <comment>2127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Que veux-tu ?  Je suis si mauvais que j&apos;en deviens bon !</translation>
     </message>
     <message>
         <source>You must love pain, buddy!</source>
         <comment>2128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois adorer souffrir, mon vieux !</translation>
     </message>
     <message>
         <source>It&apos;s kind of like I&apos;m a big boot, and you&apos;re an anthill...</source>
         <comment>2129</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un peu comme si j&apos;étais une grosse botte, et toi une fourmilière…</translation>
     </message>
     <message>
         <source>I love that big bright yellow flash-- don&apos;t you?!</source>
         <comment>2130</comment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;adore ce grand éclair jaune vif… pas toi ?!</translation>
     </message>
     <message>
         <source>Ah, the subtle difference between machoism and masochism!</source>
         <comment>2131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah, la subtile différence entre machisme et masochisme !</translation>
     </message>
     <message>
         <source>You must love the sound of close explosions!</source>
         <comment>2132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois adorer le bruit des explosions toutes proches !</translation>
     </message>
     <message>
         <source>Ahh, the flash of destruction under the moonlight...</source>
         <comment>2133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ahh, l&apos;éclat de la destruction au clair de lune…</translation>
     </message>
     <message>
         <source>Are you seeking philosophical wisdom through failure?</source>
         <comment>2134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cherches la sagesse philosophique dans l&apos;échec ?</translation>
     </message>
     <message>
         <source>Well, I felt sorry for you, so...</source>
         <comment>2200</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bon, tu me faisais pitié, alors…</translation>
     </message>
     <message>
         <source>Boy, you lucked out with THAT one!</source>
         <comment>2201</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dis donc, tu as eu de la chance sur CELUI-LÀ !</translation>
     </message>
     <message>
         <source>I have to let you win every once in a while...</source>
         <comment>2202</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il faut bien que je te laisse gagner de temps en temps…</translation>
     </message>
     <message>
         <source>You know I LET you win that one, right?</source>
         <comment>2203</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais que je t&apos;ai LAISSÉ gagner celle-là, hein ?</translation>
     </message>
     <message>
         <source>My math co-processor must&apos;ve glitched on me...</source>
         <comment>2204</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mon coprocesseur mathématique a dû avoir un raté…</translation>
     </message>
     <message>
         <source>Don&apos;t get the big-head, dude!</source>
         <comment>2205</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prends pas la grosse tête, mon pote !</translation>
     </message>
     <message>
         <source>Why don&apos;t you take a break, okay?</source>
         <comment>2206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu devrais faire une pause, d&apos;accord ?</translation>
     </message>
     <message>
         <source>You realize that I&apos;m just hustling you, don&apos;t you?</source>
         <comment>2207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu te rends compte que je te fais marcher, non ?</translation>
     </message>
     <message>
         <source>Does that help your ego any?</source>
         <comment>2208</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça fait du bien à ton ego ?</translation>
     </message>
     <message>
         <source>So I lost this round-- so WHAT?!</source>
         <comment>2209</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bon, j&apos;ai perdu cette manche… ET ALORS ?!</translation>
     </message>
     <message>
         <source>Oh, yeah? Just wait until the NEXT round!</source>
         <comment>2210</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah ouais ? Attends un peu la manche SUIVANTE !</translation>
     </message>
     <message>
         <source>Ouch! Hey, take it easy!</source>
         <comment>2211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aïe ! Hé, doucement !</translation>
     </message>
     <message>
         <source>This don&apos;t mean nothin&apos;-- you&apos;re still going to lose!</source>
         <comment>2212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça veut rien dire… tu vas quand même perdre !</translation>
     </message>
     <message>
         <source>Okay, that&apos;s it, buddy... No more `Mister Nice Guy&apos;!</source>
         <comment>2213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bon, ça suffit, mon gars… Fini, le gentil !</translation>
     </message>
     <message>
         <source>I can&apos;t believe how lucky you are!</source>
         <comment>2214</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;en reviens pas d&apos;une chance pareille !</translation>
     </message>
     <message>
         <source>Oh, yeah? Up my skill level and see what happens!</source>
         <comment>2215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah ouais ? Monte mon niveau, et on verra !</translation>
     </message>
     <message>
         <source>What-EVER!</source>
         <comment>2216</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est ÇA, oui !</translation>
     </message>
     <message>
         <source>I&apos;m just letting you get overconfident...</source>
         <comment>2217</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je te laisse juste prendre trop confiance…</translation>
     </message>
     <message>
         <source>Do that one more time and I&apos;ll reboot!</source>
         <comment>2218</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refais ça encore une fois, et je redémarre !</translation>
     </message>
     <message>
         <source>Careful! Don&apos;t get too big for your britches!</source>
         <comment>2219</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attention ! Ne te crois pas plus fort que tu n&apos;es !</translation>
     </message>
     <message>
         <source>Wow! Home run!</source>
         <comment>2300</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waouh ! Dans le mille !</translation>
     </message>
     <message>
         <source>Hole in one!  Not bad at all!!</source>
         <comment>2301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trou en un !  Pas mal du tout !!</translation>
     </message>
     <message>
         <source>Grand Slam!</source>
         <comment>2302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carton plein !</translation>
     </message>
     <message>
         <source>Man! That was good, dude...</source>
         <comment>2303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ben dis donc ! Ça, c&apos;était bien, mon pote…</translation>
     </message>
     <message>
         <source>Da datta da dat... B-b-b-bad to the BONE!!!</source>
         <comment>2304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta-da-da-dam… M-m-m-méchant jusqu&apos;à l&apos;OS !!!</translation>
     </message>
     <message>
         <source>Hey, yo&apos; mama!</source>
         <comment>2305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hé, toi là !</translation>
     </message>
     <message>
         <source>Artillery Ace, huh?</source>
         <comment>2306</comment>
-        <translation type="unfinished"></translation>
+        <translation>As de l&apos;artillerie, hein ?</translation>
     </message>
     <message>
         <source>What an incredible shot!</source>
         <comment>2307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quel tir incroyable !</translation>
     </message>
     <message>
         <source>It don&apos;t get no better than that, buddy!</source>
         <comment>2308</comment>
-        <translation type="unfinished"></translation>
+        <translation>On ne peut pas faire mieux, mon vieux !</translation>
     </message>
     <message>
         <source>What luck!!!</source>
         <comment>2309</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelle chance !!!</translation>
     </message>
     <message>
         <source>Oh, yeah? Do it again!</source>
         <comment>2310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah ouais ? Refais-le, pour voir !</translation>
     </message>
     <message>
         <source>Yeah, right... happens all the time.</source>
         <comment>2311</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est ça… ça arrive tout le temps.</translation>
     </message>
     <message>
         <source>Are you a physics major or something?</source>
         <comment>2312</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu fais des études de physique ou quoi ?</translation>
     </message>
     <message>
         <source>Well, sizzle my CPU!</source>
         <comment>2313</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça alors, ça me grille le processeur !</translation>
     </message>
     <message>
         <source>Well, you&apos;re just REALLY hot, huh?</source>
         <comment>2400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eh bien, tu es VRAIMENT en feu, hein ?</translation>
     </message>
     <message>
         <source>Man, you are SO BAD!</source>
         <comment>2401</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toi, alors, tu es TROP FORT !</translation>
     </message>
     <message>
         <source>My, my-- aren&apos;t we the wild one today?</source>
         <comment>2402</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eh bien, eh bien… on est déchaîné aujourd&apos;hui ?</translation>
     </message>
     <message>
         <source>Are you on steroids?</source>
         <comment>2403</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu es dopé ou quoi ?</translation>
     </message>
     <message>
         <source>Ow! My motherboard chips are SMOKIN&apos;!</source>
         <comment>2404</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aïe ! Les puces de ma carte mère FUMENT !</translation>
     </message>
     <message>
         <source>Ouch! Not so fast!!</source>
         <comment>2405</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aïe ! Pas si vite !!</translation>
     </message>
     <message>
         <source>Speedy Gonzales... you are some kinda fast!</source>
         <comment>2406</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speedy Gonzales… tu es drôlement rapide !</translation>
     </message>
     <message>
         <source>Wow! High body count on that one!!</source>
         <comment>2407</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waouh ! Gros tableau de chasse sur celui-là !!</translation>
     </message>
     <message>
         <source>Wait a minute, now... are you cheating?</source>
         <comment>2408</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attends une minute… tu triches ?</translation>
     </message>
     <message>
         <source>No fair using calculus to figure the angles!</source>
         <comment>2409</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas le droit de calculer les angles avec des intégrales !</translation>
     </message>
     <message>
         <source>I have to admit-- that was good shooting...</source>
         <comment>2410</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je dois l&apos;admettre… c&apos;était bien tiré…</translation>
     </message>
     <message>
         <source>When you&apos;re hot, you&apos;re HOT!</source>
         <comment>2411</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quand t&apos;es en forme, t&apos;es en FORME !</translation>
     </message>
     <message>
         <source>Okay, keyboard whiz...</source>
         <comment>2412</comment>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;accord, le virtuose du clavier…</translation>
     </message>
     <message>
         <source>Like, SMOKIN&apos;, dude!</source>
         <comment>2413</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carrément BRÛLANT, mon pote !</translation>
     </message>
     <message>
         <source>Are you using a calculator?</source>
         <comment>2414</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu utilises une calculatrice ?</translation>
     </message>
     <message>
         <source>Are you megadosing on vitamins or something?</source>
         <comment>2415</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu te gaves de vitamines ou quoi ?</translation>
     </message>
     <message>
         <source>Does your teacher know you&apos;re this good at physics?</source>
         <comment>2416</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ton prof sait que tu es aussi bon en physique ?</translation>
     </message>
     <message>
         <source>Hare core keyboard warrior, huh?</source>
         <comment>2417</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un vrai guerrier du clavier, hein ?</translation>
     </message>
     <message>
         <source>The blood is everywhere!</source>
         <comment>2418</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il y a du sang partout !</translation>
     </message>
     <message>
         <source>I&apos;m looking for psychological significance here...</source>
         <comment>2500</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je cherche une signification psychologique à tout ça…</translation>
     </message>
     <message>
         <source>This is part of a subtle strategy, right?</source>
         <comment>2501</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ça fait partie d&apos;une stratégie subtile, c&apos;est ça ?</translation>
     </message>
     <message>
         <source>Such brilliant strategy...</source>
         <comment>2502</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelle stratégie brillante…</translation>
     </message>
     <message>
         <source>Well, whatever it takes to get the job done, huh?</source>
         <comment>2503</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bon, du moment que ça fait le travail, hein ?</translation>
     </message>
     <message>
         <source>I think I see through your plan (Ha, ha!!!)</source>
         <comment>2504</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je crois que j&apos;ai compris ton plan (Ha, ha !!!)</translation>
     </message>
     <message>
         <source>Ah, the brain is a mysterious organ...</source>
         <comment>2505</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ah, le cerveau est un organe bien mystérieux…</translation>
     </message>
     <message>
         <source>Well, you have your good days, and your bad days...</source>
         <comment>2506</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bah, il y a des jours avec et des jours sans…</translation>
     </message>
     <message>
         <source>I&apos;ve seen worse (and I&apos;ve definitely seen better)</source>
         <comment>2507</comment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai vu pire (et j&apos;ai surtout vu mieux)</translation>
     </message>
     <message>
         <source>This game is not THAT hard, you know?</source>
         <comment>2508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu n&apos;est pas SI difficile, tu sais ?</translation>
     </message>
     <message>
         <source>Is this a subtle hustling technique or something?</source>
         <comment>2509</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une technique d&apos;arnaque subtile ou quoi ?</translation>
     </message>
     <message>
         <source>My grandmother might give you a good game...</source>
         <comment>2510</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ma grand-mère te donnerait peut-être du fil à retordre…</translation>
     </message>
     <message>
         <source>Mediocrity runs in a lot of families...</source>
         <comment>2511</comment>
-        <translation type="unfinished"></translation>
+        <translation>La médiocrité, c&apos;est de famille chez beaucoup de gens…</translation>
     </message>
     <message>
         <source>Competiveness ain&apos;t yer long suit, hmmm?</source>
         <comment>2512</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esprit de compétition, c&apos;est pas ton fort, hein ?</translation>
     </message>
     <message>
         <source>You see, the concept is to win by playing WELL...</source>
         <comment>2513</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu vois, le principe, c&apos;est de gagner en jouant BIEN…</translation>
     </message>
     <message>
         <source>Yeah, well-- I&apos;m bored, too.</source>
         <comment>2514</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouais, bon… moi aussi je m&apos;ennuie.</translation>
     </message>
     <message>
         <source>...whatEVER...</source>
         <comment>2515</comment>
-        <translation type="unfinished"></translation>
+        <translation>… c&apos;est ÇA, oui…</translation>
     </message>
     <message>
         <source>Ho, hum...</source>
         <comment>2516</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bof…</translation>
     </message>
     <message>
         <source>Are you trying to bore your opponent into submission?</source>
         <comment>2517</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu veux faire abandonner ton adversaire par l&apos;ennui ?</translation>
     </message>
     <message>
         <source>Wake me up when you&apos;re done here...</source>
         <comment>2518</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réveille-moi quand tu auras fini…</translation>
     </message>
     <message>
         <source>If there&apos;s a game plan here, it&apos;s WELL hidden...</source>
         <comment>2519</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;il y a un plan de jeu, il est BIEN caché…</translation>
     </message>
     <message>
         <source>Maybe your biorythms are out of phase...</source>
         <comment>2520</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tes biorythmes sont peut-être déphasés…</translation>
     </message>
     <message>
         <source>C&apos;mon, now... you can get better use out of my CPU than this!</source>
         <comment>2521</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allez… tu peux tirer meilleur parti de mon processeur que ça !</translation>
     </message>
     <message>
         <source>I know a lobotomy patient who plays like you...</source>
         <comment>2600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je connais un lobotomisé qui joue comme toi…</translation>
     </message>
     <message>
         <source>I bet you can&apos;t play checkers worth a flip, either!</source>
         <comment>2601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je parie que tu ne vaux pas un clou aux dames non plus !</translation>
     </message>
     <message>
         <source>Did you take your momma&apos;s medication or something?</source>
         <comment>2602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as pris les cachets de ta maman ou quoi ?</translation>
     </message>
     <message>
         <source>Next time, try increasing the-- oh, never mind!</source>
         <comment>2603</comment>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, essaie d&apos;augmenter le… oh, laisse tomber !</translation>
     </message>
     <message>
         <source>Are you in the sub-ROOKIE league?</source>
         <comment>2604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu joues en division sous-DÉBUTANTS ?</translation>
     </message>
     <message>
         <source>Are you `finger-dyslexic&apos;?</source>
         <comment>2605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu es dyslexique des doigts ?</translation>
     </message>
     <message>
         <source>Took you long enough, math whiz!</source>
         <comment>2606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu en as mis du temps, le génie des maths !</translation>
     </message>
     <message>
         <source>My comatose uncle shoots better than that!</source>
         <comment>2607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mon oncle dans le coma tire mieux que ça !</translation>
     </message>
     <message>
         <source>Just don&apos;t feel like playing, or what?</source>
         <comment>2608</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas envie de jouer, ou quoi ?</translation>
     </message>
     <message>
         <source>Okay-- where are your reading glasses?</source>
         <comment>2609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bon… elles sont où, tes lunettes de lecture ?</translation>
     </message>
     <message>
         <source>This is your CPU speaking-- try CALCULATING...</source>
         <comment>2610</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ici ton processeur… essaie de CALCULER…</translation>
     </message>
     <message>
         <source>Let me guess: You&apos;re REALLY new at this, right?</source>
         <comment>2611</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laisse-moi deviner : tu débutes VRAIMENT, c&apos;est ça ?</translation>
     </message>
     <message>
         <source>You see, when there&apos;s a hill in the way-- oh, forget it...</source>
         <comment>2612</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu vois, quand il y a une colline devant… oh, laisse tomber…</translation>
     </message>
     <message>
         <source>I know... the lightning distracts you, right?</source>
         <comment>2613</comment>
-        <translation type="unfinished"></translation>
+        <translation>Je sais… les éclairs te déconcentrent, c&apos;est ça ?</translation>
     </message>
     <message>
         <source>Maybe it&apos;ll be daylight soon, and you can see better...</source>
         <comment>2614</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il fera peut-être bientôt jour, tu y verras mieux…</translation>
     </message>
     <message>
         <source>You know, night blindness affects some worse than others...</source>
         <comment>2615</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais, la cécité nocturne frappe certains plus que d&apos;autres…</translation>
     </message>
     <message>
         <source>Kinda looks like a couple of RECRUITS playing...</source>
         <comment>2616</comment>
-        <translation type="unfinished"></translation>
+        <translation>On dirait un peu deux BLEUS en train de jouer…</translation>
     </message>
     <message>
         <source>Try aiming with your eyes open...</source>
         <comment>2617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Essaie de viser les yeux ouverts…</translation>
     </message>
     <message>
         <source>Maybe if you cut down on your salt intake...</source>
         <comment>2618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu devrais peut-être manger moins salé…</translation>
     </message>
     <message>
         <source>Maybe you should stick to tic-tac-toe...</source>
         <comment>2619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu devrais peut-être t&apos;en tenir au morpion…</translation>
     </message>
     <message>
         <source>First-time player, right?</source>
         <comment>2620</comment>
-        <translation type="unfinished"></translation>
+        <translation>Première partie, c&apos;est ça ?</translation>
     </message>
     <message>
         <source>My grandmother played like this (the very FIRST game)</source>
         <comment>2621</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ma grand-mère jouait comme ça (à sa toute PREMIÈRE partie)</translation>
     </message>
     <message>
         <source>Is your last name `Gump&apos;?</source>
         <comment>2622</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ton nom de famille, ce serait pas Gump ?</translation>
     </message>
     <message>
         <source>Good set, you guys!</source>
         <comment>2700</comment>
-        <translation type="unfinished"></translation>
+        <translation>Belle partie, vous deux !</translation>
     </message>
     <message>
         <source>Nice playing!</source>
         <comment>2701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bien joué !</translation>
     </message>
     <message>
         <source>Wanna try another set?</source>
         <comment>2702</comment>
-        <translation type="unfinished"></translation>
+        <translation>On en refait une ?</translation>
     </message>
     <message>
         <source>Well, that didn&apos;t take too long, did it?</source>
         <comment>2703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eh bien, ça n&apos;a pas traîné, hein ?</translation>
     </message>
     <message>
         <source>Good thing ya&apos;ll are done, &apos;cause a bad storm&apos;s coming in...</source>
         <comment>2704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heureusement que vous avez fini, un gros orage arrive…</translation>
     </message>
     <message>
         <source>Wasn&apos;t that fun?! (If you won, that is...)</source>
         <comment>2705</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était sympa, non ?! (Enfin, si tu as gagné…)</translation>
     </message>
     <message>
         <source>Another set tucked away, another set awaits...</source>
         <comment>2706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de plus dans la poche, la suivante vous attend…</translation>
     </message>
     <message>
         <source>C&apos;mon... just one more set!</source>
         <comment>2707</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allez… juste une dernière partie !</translation>
     </message>
     <message>
         <source>Isn&apos;t this just too much fun!</source>
         <comment>2708</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est pas trop génial, ce jeu !</translation>
     </message>
     <message>
         <source>Are you ready for another set?</source>
         <comment>2709</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prêts pour une autre partie ?</translation>
     </message>
     <message>
         <source>C&apos;mon... you&apos;re not going to stop now, are you?</source>
         <comment>2710</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allez… vous n&apos;allez pas vous arrêter maintenant ?</translation>
     </message>
     <message>
         <source>Don&apos;t you want to play one more set?</source>
         <comment>2711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne voulez pas faire une autre partie ?</translation>
     </message>
 </context>
 <context>
     <name>VersionInfo</name>
     <message>
         <source>Artillery Combat Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de combat d&apos;artillerie</translation>
     </message>
 </context>
 <context>
     <name>basVarnholt</name>
     <message>
         <source>Terminating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture…</translation>
     </message>
     <message>
         <source>%1 is already loaded
 and running on your computer!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà chargé
+et tourne déjà sur votre ordinateur !</translation>
     </message>
     <message>
         <source>%1 cannot make sure that only one copy of it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas s&apos;assurer qu&apos;une seule copie tourne à la fois.</translation>
     </message>
     <message>
         <source>It starts anyway; please start no second copy meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il démarre quand même ; merci de ne pas en lancer une deuxième copie en attendant.</translation>
     </message>
     <message>
         <source>The folder for the Player List could not be created:
 %1
 
 Players cannot be saved until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de la liste des joueurs n&apos;a pas pu être créé :
+%1
+
+Aucun joueur ne peut être enregistré tant qu&apos;il n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The Player List of an older version
@@ -1164,548 +1239,574 @@ could not be renamed to
 %3
 
 It is used under its old name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs d&apos;une version précédente
+%1
+n&apos;a pas pu être renommée en
+%2 :
+%3
+
+Elle reste utilisée sous son ancien nom.</translation>
     </message>
 </context>
 <context>
     <name>frmGetPlayers</name>
     <message>
         <source>(The entry will be limited to 20 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(20 caractères au plus)</translation>
     </message>
     <message>
         <source>The Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Les joueurs</translation>
     </message>
     <message>
         <source>The Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options</translation>
     </message>
     <message>
         <source> Playing field size </source>
-        <translation type="unfinished"></translation>
+        <translation> Taille du terrain </translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Rounds per Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches par partie</translation>
     </message>
     <message>
         <source> Form Fade effects </source>
-        <translation type="unfinished"></translation>
+        <translation> Fondu des fenêtres </translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source> This effect is not available on your operating system </source>
-        <translation type="unfinished"></translation>
+        <translation> Cet effet n&apos;est pas disponible sur votre système </translation>
     </message>
     <message>
         <source> %1 Player List</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Liste des joueurs</translation>
     </message>
     <message>
         <source> Player %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Joueur %1 </translation>
     </message>
     <message>
         <source>Play the
 Computer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre la
+machine !</translation>
     </message>
     <message>
         <source> Help &lt;F1&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide &lt;F1&gt; </translation>
     </message>
     <message>
         <source> Add a New Player to the List </source>
-        <translation type="unfinished"></translation>
+        <translation> Ajouter un joueur à la liste </translation>
     </message>
     <message>
         <source> Change the Highlighted Player&apos;s Name </source>
-        <translation type="unfinished"></translation>
+        <translation> Renommer le joueur sélectionné </translation>
     </message>
     <message>
         <source> Delete the Highlighted Player </source>
-        <translation type="unfinished"></translation>
+        <translation> Supprimer le joueur sélectionné </translation>
     </message>
     <message>
         <source> Email a friend about this game! </source>
-        <translation type="unfinished"></translation>
+        <translation> Parler de ce jeu à un ami par courriel ! </translation>
     </message>
     <message>
         <source> Quit the Game &lt;Esc&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Quitter le jeu &lt;Échap&gt; </translation>
     </message>
     <message>
         <source>Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs</translation>
     </message>
     <message>
         <source>The Player List could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Damaged Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs endommagée</translation>
     </message>
     <message>
         <source>The Player List file &quot;%1&quot; is damaged: only its first %2 players could be read.
 
 Before the list is next changed, the damaged file is copied to &quot;%3&quot;, so nothing in it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la liste des joueurs « %1 » est endommagé : seuls ses %2 premiers joueurs ont pu être lus.
+
+Avant la prochaine modification de la liste, le fichier endommagé est copié dans « %3 », pour que rien ne soit perdu.</translation>
     </message>
     <message>
         <source>Empty Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs vide</translation>
     </message>
     <message>
         <source>There are currently no players in the Player List.
 
 Please add players to the list, and then select them
 by double-clicking on the players&apos; names.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs est vide pour l&apos;instant.
+
+Ajoutez des joueurs à la liste, puis choisissez-les
+en double-cliquant sur leur nom.</translation>
     </message>
     <message>
         <source> Player 1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Joueur 1 </translation>
     </message>
     <message>
         <source> Double-click to UNselect </source>
-        <translation type="unfinished"></translation>
+        <translation> Double-clic : ANNULER </translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Are you sure you wish to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; has a character the Player List cannot store.
 
 Please use the letters, digits and punctuation of Western European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » contient un caractère que la liste des joueurs ne sait pas enregistrer.
+
+Utilisez les lettres, chiffres et signes de ponctuation des langues d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>The Player List on disk has not been changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs sur le disque n&apos;a pas été modifiée :</translation>
     </message>
     <message>
         <source>Please click on a player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez d&apos;abord sur le nom d&apos;un joueur.</translation>
     </message>
     <message>
         <source>That name is already in the Player List!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom figure déjà dans la liste des joueurs !</translation>
     </message>
     <message>
         <source>Enter a Player&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du joueur</translation>
     </message>
     <message>
         <source>The player could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur n&apos;a pas pu être ajouté.</translation>
     </message>
     <message>
         <source>Change name from %1
 
 to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer %1
+
+en…</translation>
     </message>
     <message>
         <source>The name could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove %1 from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer %1 de la liste ?</translation>
     </message>
     <message>
         <source>The player could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur n&apos;a pas pu être retiré.</translation>
     </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
     <message>
         <source> &amp;Poor</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Faible</translation>
     </message>
     <message>
         <source> &amp;Fair</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Moyen</translation>
     </message>
     <message>
         <source> &amp;Good</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Bon</translation>
     </message>
     <message>
         <source> Select a Skill Level for Your Computer</source>
-        <translation type="unfinished"></translation>
+        <translation> Choisissez le niveau de l&apos;ordinateur</translation>
     </message>
 </context>
 <context>
     <name>frmManual</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>Getting the Players&apos; Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrire les joueurs</translation>
     </message>
     <message>
         <source>Playing the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Game Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils de jeu</translation>
     </message>
     <message>
         <source>The Player Rating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement des joueurs</translation>
     </message>
     <message>
         <source>About Varnholt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Varnholt</translation>
     </message>
     <message>
         <source>About Zor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zor Software</translation>
     </message>
     <message>
         <source>Email Zor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire à Zor Software</translation>
     </message>
     <message>
         <source>Visit Zor Software&apos;s Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site de Zor Software</translation>
     </message>
     <message>
         <source>Exit this Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ce menu</translation>
     </message>
     <message>
         <source> Help Topics &lt;F1&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Sujets d&apos;aide &lt;F1&gt; </translation>
     </message>
     <message>
         <source> Finished &lt;Esc&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Terminé &lt;Échap&gt; </translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets d&apos;aide</translation>
     </message>
     <message>
         <source> %1 - Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Aide</translation>
     </message>
     <message>
         <source>&amp;Help Topics
 (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sujets d&apos;aide
+(F1)</translation>
     </message>
     <message>
         <source> Be sure your printer is ready! </source>
-        <translation type="unfinished"></translation>
+        <translation> Vérifiez que l&apos;imprimante est prête ! </translation>
     </message>
     <message>
         <source>&amp;Return
 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour
+(Échap)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>There is no printer to print on: no printer is installed, or the print system is not running.
 
 Would you like to save this topic as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante disponible : aucune n&apos;est installée, ou le système d&apos;impression ne fonctionne pas.
+
+Voulez-vous plutôt enregistrer ce sujet dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>Save Topic as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le sujet en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1, Help Section: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aide : %2</translation>
     </message>
     <message>
         <source>The PDF file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
         <source>The topic could not be printed. Please check your printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sujet n&apos;a pas pu être imprimé. Vérifiez l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
     <name>frmNewUser</name>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>Welcome! Are you a new user? If so, then let&apos;s take a moment for a quick overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue ! Vous débutez ? Alors voici un petit tour d&apos;horizon.</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher cet écran</translation>
     </message>
     <message>
         <source> %1 - New User Overview</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Premiers pas</translation>
     </message>
 </context>
 <context>
     <name>frmPlayGame</name>
     <message>
         <source>&amp;Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirer</translation>
     </message>
     <message>
         <source>Quit this Set &lt;Esc&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner &lt;Échap&gt;</translation>
     </message>
     <message>
         <source> (Skill level: Good)</source>
-        <translation type="unfinished"></translation>
+        <translation> (niveau : Bon)</translation>
     </message>
     <message>
         <source> (Skill level: Fair)</source>
-        <translation type="unfinished"></translation>
+        <translation> (niveau : Moyen)</translation>
     </message>
     <message>
         <source> (Skill level: Poor)</source>
-        <translation type="unfinished"></translation>
+        <translation> (niveau : Faible)</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source> %1 Playing Field</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 – Champ de bataille</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du jeu</translation>
     </message>
     <message>
         <source> Click here to shoot </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez ici pour tirer </translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche %1 sur %2</translation>
     </message>
     <message>
         <source>Men Left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hommes : %1</translation>
     </message>
     <message>
         <source>%1 loses this round!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perd cette manche !</translation>
     </message>
     <message>
         <source>%1-
 
 You can&apos;t shoot because you have no men left!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 –
+
+Vous ne pouvez pas tirer : il ne vous reste plus un seul homme !</translation>
     </message>
     <message>
         <source>Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit. : %1</translation>
     </message>
     <message>
         <source>Angle:   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle :   %1</translation>
     </message>
     <message>
         <source>Game Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du jeu : %1</translation>
     </message>
     <message>
         <source>Are you sure you want to quit this set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter cette partie ?</translation>
     </message>
     <message>
         <source>Game Speed Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du jeu</translation>
     </message>
     <message>
         <source>I notice you&apos;ve changed the game speed setting.
 
 Would you like to keep this speed setting from now on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez changé la vitesse du jeu.
+
+Voulez-vous garder cette vitesse à partir de maintenant ?</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source> Enable Sounds </source>
-        <translation type="unfinished"></translation>
+        <translation> Activer les sons </translation>
     </message>
     <message>
         <source>Trajectory</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajectoire</translation>
     </message>
     <message>
         <source> Show the flight trajectory </source>
-        <translation type="unfinished"></translation>
+        <translation> Afficher la trajectoire de l&apos;obus </translation>
     </message>
     <message>
         <source>Meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>Météores</translation>
     </message>
     <message>
         <source> Meteor Showers </source>
-        <translation type="unfinished"></translation>
+        <translation> Pluies de météores </translation>
     </message>
     <message>
         <source>Lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairs</translation>
     </message>
     <message>
         <source> Lightning Display </source>
-        <translation type="unfinished"></translation>
+        <translation> Orages et éclairs </translation>
     </message>
     <message>
         <source> Wind Effects </source>
-        <translation type="unfinished"></translation>
+        <translation> Le vent dévie les obus </translation>
     </message>
     <message>
         <source> Shoot your Artillery Piece </source>
-        <translation type="unfinished"></translation>
+        <translation> Faire feu avec votre canon </translation>
     </message>
 </context>
 <context>
     <name>frmSummary</name>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Rounds Won -</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches gagnées –</translation>
     </message>
     <message>
         <source>Kills this Round -</source>
-        <translation type="unfinished"></translation>
+        <translation>Tués dans la manche –</translation>
     </message>
     <message>
         <source>Kills this Set -</source>
-        <translation type="unfinished"></translation>
+        <translation>Tués dans la partie –</translation>
     </message>
     <message>
         <source> Hey </source>
-        <translation type="unfinished"></translation>
+        <translation> Hé </translation>
     </message>
     <message>
         <source>The Player List could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs n&apos;a pas pu être mise à jour.</translation>
     </message>
     <message>
         <source>The Player List on disk has not been changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des joueurs sur le disque n&apos;a pas été modifiée :</translation>
     </message>
     <message>
         <source> Hey %1,</source>
-        <translation type="unfinished"></translation>
+        <translation> Hé, %1 !</translation>
     </message>
     <message>
         <source>Players Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement mis à jour</translation>
     </message>
     <message>
         <source>Set Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de la partie</translation>
     </message>
     <message>
         <source>Round Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de la manche</translation>
     </message>
     <message>
         <source>%1 wins this Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remporte la partie !</translation>
     </message>
     <message>
         <source>%1 wins this Round!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remporte la manche !</translation>
     </message>
     <message>
         <source>%1 &amp; %2--
 Your overall rating and standing among other players
 have been updated and recorded in the Player List.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 –
+votre note générale et votre rang parmi les autres joueurs
+ont été mis à jour et inscrits dans la liste des joueurs.</translation>
     </message>
 </context>
 <context>
     <name>frmTitlePage</name>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source> Click here to email %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez ici pour écrire à %1 </translation>
     </message>
     <message>
         <source> Click here to visit %1&apos;s web page </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez ici pour visiter le site de %1 </translation>
     </message>
     <message>
         <source> Let&apos;s have some fun! </source>
-        <translation type="unfinished"></translation>
+        <translation> Allez, on s&apos;amuse ! </translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,12 @@
-// The one routine of Standard that talks to a window: it reports a failed link over its owner.
+#include "shell/Links.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include "common/Standard.h"
+#include "common/Services.h"
 
-namespace Standard {
+namespace Links {
 
 void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
   const auto tell = [owner = QPointer<QWidget>(owner)] {
@@ -25,4 +25,4 @@ void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
   });
 }
 
-}  // namespace Standard
+}  // namespace Links

@@ -65,7 +65,10 @@ Options Parse(const QStringList& arguments) {
     return result;
   };
 
-  if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) return refuse(parser.errorText());
+  const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
+  // Read first, so that the help and the complaints come in the language asked for.
+  result.language = parser.value(QStringLiteral("lang"));
+  if (!parsed) return refuse(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
   if (parser.isSet(QStringLiteral("help"))) {
@@ -85,7 +88,6 @@ Options Parse(const QStringList& arguments) {
     if (result.dataDir.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--data-dir needs a folder."));
   }
   if (parser.isSet(QStringLiteral("lang"))) {
-    result.language = parser.value(QStringLiteral("lang"));
     if (result.language.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--lang needs a language code."));
   }
   if (parser.isSet(QStringLiteral("seed"))) {

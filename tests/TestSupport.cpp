@@ -37,3 +37,11 @@ void VarnholtTest::ProcessEvents(int times) {
     QCoreApplication::processEvents();
   }
 }
+
+std::vector<std::string> TranslatedLanguages() {
+  std::vector<std::string> codes;
+  const QDir dir(QStringLiteral(VARNHOLT_SOURCE_DIR "/translations"));
+  for (const QString& file : dir.entryList({QStringLiteral("varnholt_*.ts")}, QDir::Files, QDir::Name))
+    codes.push_back(file.mid(9).chopped(3).toStdString());
+  return codes;
+}

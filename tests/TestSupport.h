@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <string>
+#include <vector>
 
 #include "Fakes.h"
 #include "shell/WindowRegistry.h"
@@ -26,3 +28,6 @@ class VarnholtTest : public ::testing::Test {
 
 // Stored settings of the test run, cleared by every VarnholtTest.
 void ClearStoredSettings();
+
+// The codes of translations/varnholt_<code>.ts in the source tree ("de", "fr", ...).
+std::vector<std::string> TranslatedLanguages();

@@ -171,11 +171,11 @@ class Checker {
   std::map<const QWidget*, std::map<QString, QString>> keys_;
 };
 
-class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<const char*> {
+class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
     GameWindowTest::SetUp();
-    Language::Install(QString::fromLatin1(GetParam()));
+    Language::Install(QString::fromStdString(GetParam()));
     Support::ResetPlayerFileState();
     QFile::remove("Varnholt.Data");
     // Long names, as a player may type them: the windows must leave them their room too.
@@ -284,7 +284,8 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(LanguageFit, EveryTextFitsAndEveryAccessKeyIsUniqueAtEverySize) {
-  ASSERT_EQ(Language::Installed(), QString::fromLatin1(GetParam()) == QLatin1String("en") ? QString() : QString::fromLatin1(GetParam()));
+  const QString code = QString::fromStdString(GetParam());
+  ASSERT_EQ(Language::Installed(), code == QLatin1String("en") ? QString() : code);
   for (int size = 1; size <= 3; ++size) {
     SCOPED_TRACE(size);
     Settings::Write("ScreenSize", QString::number(size));
@@ -294,7 +295,13 @@ TEST_P(LanguageFit, EveryTextFitsAndEveryAccessKeyIsUniqueAtEverySize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::Values("en", "de", "fr"),
-                         [](const auto& info) { return std::string(info.param); });
+std::vector<std::string> EveryLanguage() {
+  std::vector<std::string> codes = TranslatedLanguages();
+  codes.insert(codes.begin(), "en");
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

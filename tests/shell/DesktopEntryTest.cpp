@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QIcon>
 
+#include "shell/Language.h"
+
 namespace {
 
 // The desktop matches a running window to its entry by this name, and the entry names the
@@ -28,6 +30,24 @@ TEST(DesktopEntry, TheWindowIconAndTheEntryShareOneIdentity) {
     expected << QSize(size, size);
   }
   EXPECT_EQ(icon.availableSizes(), expected);
+}
+
+// A language the game speaks is one the launcher and the software centre speak too.
+TEST(DesktopEntry, EveryLanguageOfTheGameDescribesItOnTheDesktop) {
+  QFile entry(QStringLiteral(VARNHOLT_SOURCE_DIR "/packaging/org.varnholt.Varnholt.desktop"));
+  QFile metainfo(QStringLiteral(VARNHOLT_SOURCE_DIR "/packaging/org.varnholt.Varnholt.metainfo.xml.in"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly) && metainfo.open(QIODevice::ReadOnly));
+  const QString desktop = QString::fromUtf8(entry.readAll());
+  const QString appstream = QString::fromUtf8(metainfo.readAll());
+  ASSERT_FALSE(Language::Available().isEmpty());
+  for (const QString& code : Language::Available()) {
+    for (const char* key : {"GenericName", "Comment", "Keywords"})
+      EXPECT_TRUE(desktop.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), code))) << key << " " << code.toStdString();
+    for (const char* element : {"summary", "p", "li", "caption"})
+      EXPECT_TRUE(appstream.contains(QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), code)))
+          << element << " " << code.toStdString();
+    EXPECT_TRUE(appstream.contains(QStringLiteral("<lang>%1</lang>").arg(code))) << code.toStdString();
+  }
 }
 
 }  // namespace

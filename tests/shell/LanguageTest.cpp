@@ -45,7 +45,7 @@ const Choice kChoices[] = {
 };
 
 TEST(Language, ChosenFromTheOptionOrTheDesktopsLocale) {
-  EXPECT_EQ(Language::Available(), QStringList({"de", "fr"}));
+  EXPECT_TRUE(Language::Available().contains("de") && Language::Available().contains("fr")) << Language::Available().join(' ').toStdString();
   for (const Choice& c : kChoices) {
     const auto env = [&c](const char* name) {
       const auto it = c.environment.find(name);

@@ -12,10 +12,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "TestSupport.h"
+
 namespace {
 
 const QString kSource = QStringLiteral(VARNHOLT_SOURCE_DIR);
-const QStringList kLanguages = {"de", "fr"};
+
+QStringList Languages() {
+  QStringList codes;
+  for (const std::string& code : TranslatedLanguages()) codes << QString::fromStdString(code);
+  return codes;
+}
+const QStringList kLanguages = Languages();
 
 struct Message {
   QString context, source, translation;
@@ -108,9 +116,10 @@ TEST_F(Translations, ANewEnglishTextIsCaught) {
              "QString Added() { return QCoreApplication::translate(\"frmGetPlayers\", \"A text nobody has seen\"); }\n");
   file.close();
   const QStringList gaps = Gaps(dir.path(), added);
-  EXPECT_EQ(gaps.join(QLatin1Char('\n')).toStdString(),
-            "de frmGetPlayers \"A text nobody has seen\": not translated\n"
-            "fr frmGetPlayers \"A text nobody has seen\": not translated");
+  QStringList expected;
+  for (const QString& lang : kLanguages) expected << lang + QStringLiteral(" frmGetPlayers \"A text nobody has seen\": not translated");
+  ASSERT_GE(expected.size(), 2);
+  EXPECT_EQ(gaps.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
 }  // namespace

@@ -139,7 +139,8 @@
     <name>PlayerGrid</name>
     <message>
         <source>&lt;Double-Click to Select Player|^Sets Played/Won|^Average Score|^Current Ranking|Rec#Holder</source>
-        <translation>&lt;Doppelklick wählt den Spieler|^Partien: gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
+        <translation>&lt;Doppelklick wählt den Spieler|^Partien
+gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 #include "common/Random.h"
 #include "common/Standard.h"
 #include "game/Wind.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace game {
 

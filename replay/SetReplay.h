@@ -3,12 +3,13 @@
 // digest the log holds against the state the set reaches. The set plays on a session record
 // of its own, so nothing the other windows read (and no standings) changes.
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "replay/MoveLog.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace game {
 class SetPlay;
@@ -38,5 +39,13 @@ ReplayOutcome PlayModel(const std::vector<Record>& records,
 
 // Reads `text` and plays it; Unreadable names the line and what is wrong.
 ReplayOutcome Verify(std::string_view text);
+
+// The check of a replay file as the command line reports it: the exit status (the outcome's
+// status) and one line naming the file.
+struct FileCheck {
+  int exitCode = 2;
+  QString text;
+};
+FileCheck VerifyFile(const QString& path);
 
 }  // namespace replay

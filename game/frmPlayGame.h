@@ -64,6 +64,8 @@ class frmPlayGame : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The wind reading keeps its form from the rules; only the word is the player's language.
+  static QString WindText(std::int16_t wind);
   void ConnectHandlers();
   // Names and descriptions a screen reader gives the sliders, and the frame around a focused one.
   void DescribeForAssistiveTechnology();

@@ -1,5 +1,6 @@
-// Screenshots of the game in one language: the title page, the Player List, the game window
-// after a shot and a round summary, as <lang>-title-page.png and so on.
+// Screenshots of the game in one language: the title page, the Player List and its options,
+// the manual, the game window after a shot and a round summary, as <lang>-title-page.png and
+// so on.
 // Usage: language_screenshots LANG [folder]   (run on a real display, e.g. under Xvfb)
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include "common/Support.h"
 #include "game/frmPlayGame.h"
 #include "roster/PlayerFile.h"
+#include "roster/frmGetPlayers.h"
+#include <QTabWidget>
 #include "shell/DataFolder.h"
 #include "shell/Language.h"
 #include "shell/QtServices.h"
@@ -68,7 +71,14 @@ int main(int argc, char** argv) {
 
   bool ok = Shoot(WindowRegistry::Show(QStringLiteral("frmTitlePage")), prefix + QStringLiteral("title-page.png"));
   WindowRegistry::CloseAll();
-  ok = Shoot(WindowRegistry::Show(QStringLiteral("frmGetPlayers")), prefix + QStringLiteral("player-list.png")) && ok;
+  auto* list = qobject_cast<frmGetPlayers*>(WindowRegistry::Show(QStringLiteral("frmGetPlayers")));
+  if (!list) return 3;
+  ok = Shoot(list, prefix + QStringLiteral("player-list.png")) && ok;
+  list->tabMain->setCurrentIndex(1);
+  ok = Shoot(list, prefix + QStringLiteral("options.png")) && ok;
+  WindowRegistry::CloseAll();
+  s.ManualTopic = 4;
+  ok = Shoot(WindowRegistry::Show(QStringLiteral("frmManual")), prefix + QStringLiteral("manual.png")) && ok;
   WindowRegistry::CloseAll();
 
   s.PlayerNames[1] = QStringLiteral("Annika");

@@ -1641,7 +1641,7 @@ Möchtest du dieses Thema stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Men Left: %1</source>
-        <translation>Mann: %1</translation>
+        <translation>Noch %1 Mann</translation>
     </message>
     <message>
         <source>%1 loses this round!</source>
@@ -1740,11 +1740,11 @@ Soll das neue Tempo ab jetzt immer gelten?</translation>
     </message>
     <message>
         <source>Kills this Round -</source>
-        <translation>Treffer in der Runde –</translation>
+        <translation>Kills in der Runde –</translation>
     </message>
     <message>
         <source>Kills this Set -</source>
-        <translation>Treffer in der Partie –</translation>
+        <translation>Kills in der Partie –</translation>
     </message>
     <message>
         <source> Hey </source>

@@ -20,7 +20,6 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
-#include "game/FocusRing.h"
 #include "game/HazardAnimation.h"
 #include "game/Impacts.h"
 #include "game/InputLock.h"
@@ -94,7 +93,6 @@ void frmPlayGame::DescribeForAssistiveTechnology() {
     ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
   }
   ui_.scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
-  FocusRing::Watch(this);
 }
 
 frmPlayGame::~frmPlayGame() {

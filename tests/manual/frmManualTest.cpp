@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "FocusChain.h"
 #include "ManualFixture.h"
 #include "common/StringTable.h"
 #include "common/Version.h"
@@ -245,6 +246,16 @@ TEST_F(ManualTest, F1AndEnterOpenTheMenuAndEscAndReturnClose) {
       EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManualTest, TabReachesEveryControl) {
+  frmManual* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  focuschain::ExpectEveryControlReached(w, "manual");
 }
 
 }  // namespace

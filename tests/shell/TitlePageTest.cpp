@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FocusChain.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
@@ -343,6 +344,21 @@ TEST_F(TitlePageTest, ClosingThePageBeforeContinuingOpensNothingElse) {
   // No window is left open, so the program ends.
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_EQ(WindowRegistry::Find("frmTitlePage"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The contact links are reached by Tab like the button; the overview's box and button too.
+TEST_F(TitlePageTest, TabReachesEveryControlOfThePageAndTheOverview) {
+  frmTitlePage* page = ShowTitlePage();
+  ASSERT_NE(page, nullptr);
+  focuschain::ExpectEveryControlReached(page, "title page");
+  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  frmNewUser* overview = Overview();
+  ASSERT_NE(overview, nullptr);
+  focuschain::ExpectEveryControlReached(overview, "overview");
 }
 
 }  // namespace

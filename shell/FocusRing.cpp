@@ -1,9 +1,11 @@
-#include "game/FocusRing.h"
+#include "shell/FocusRing.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusFrame>
+
+#include "button/ZorButton.h"
 
 FocusRing::FocusRing(QWidget* window) : QObject(window), window_(window) {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
@@ -14,10 +16,13 @@ void FocusRing::Watch(QWidget* window) {
   (new FocusRing(window))->Follow(QApplication::focusWidget());
 }
 
+bool FocusRing::Frames(const QWidget* control) {
+  if (auto* button = qobject_cast<const ZorButton*>(control)) return !button->ShowFocusRect();
+  return qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
 void FocusRing::Follow(QWidget* focused) {
-  const bool framed = focused && focused->window() == window_ &&
-                      (qobject_cast<QAbstractSlider*>(focused) || qobject_cast<QCheckBox*>(focused));
-  if (!framed) {
+  if (!focused || focused->window() != window_ || !Frames(focused)) {
     if (frame_) frame_->setWidget(nullptr);
     return;
   }

@@ -22,7 +22,7 @@ install: release
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 package: release
-	cd $(RELEASE_DIR) && cpack -G DEB
+	cd $(RELEASE_DIR) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cpack -G DEB
 	@ls $(RELEASE_DIR)/varnholt_*.deb
 
 run: release

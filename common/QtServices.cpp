@@ -29,6 +29,7 @@
 #include "common/PrintModule.h"
 #include "common/PrintText.h"
 #include "common/Version.h"
+#include "shell/Accessibility.h"
 
 namespace {
 
@@ -246,6 +247,7 @@ void SetUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   ZorButtonAccessible::Install();
+  Accessibility::Install();
 }
 
 void ReportNoSoundDevice() {

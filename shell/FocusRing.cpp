@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QLabel>
 
 #include "button/ZorButton.h"
 
@@ -18,6 +19,7 @@ void FocusRing::Watch(QWidget* window) {
 
 bool FocusRing::Frames(const QWidget* control) {
   if (auto* button = qobject_cast<const ZorButton*>(control)) return !button->ShowFocusRect();
+  if (qobject_cast<const QLabel*>(control)) return control->focusPolicy() & Qt::TabFocus;  // a link
   return qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QCheckBox*>(control);
 }
 

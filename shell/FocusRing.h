@@ -2,7 +2,7 @@
 // A visible frame around the focused control of a window where the control shows no focus
 // mark of its own: the style draws none on a scroll bar, a check box's own mark hugs a
 // caption that a small layout shortens to one letter, and a picture button whose stored look
-// has no focus rectangle would otherwise look the same focused or not. The frame stands
+// has no focus rectangle, or a link label, would otherwise look the same focused or not. The frame stands
 // outside the control instead. Every window the registry makes is watched.
 
 #include <QObject>

@@ -18,6 +18,7 @@
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
 #include "shell/WindowNames.h"
+#include "shell/Accessibility.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "shell/modFadeInOut.h"
@@ -105,6 +106,8 @@ void frmTitlePage::BuildControls() {
     link->setPalette(linkPalette);
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
+    Accessibility::MakeLink(link);
+    connect(link, &QLabel::linkActivated, this, [this, i] { labelZorContact_Click(i); });
     labelZorContact[i] = link;
   }
 

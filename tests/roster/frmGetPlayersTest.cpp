@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -483,4 +484,36 @@ TEST_F(GetPlayersTest, ControlTabSwitchesPagesFromInsideThem) {
     QTest::keyClick(inside, k.key, k.modifiers);
     EXPECT_EQ(w->tabMain->currentIndex(), 0);
   }
+}
+
+TEST_F(GetPlayersTest, TheGridHasAName) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), "Players");
+}
+
+// The left edge's picture buttons draw no focus mark of their own: the window frames them.
+TEST_F(GetPlayersTest, AFocusedPictureButtonIsFramed) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (ZorButton* b : {w->cmdHelp, w->cmdAdd, w->cmdModify, w->cmdDelete, w->cmdEmailFriend, w->cmdQuit}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ASSERT_FALSE(b->ShowFocusRect());
+    b->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    auto* frame = w->findChild<QFocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->widget(), b);
+  }
+  w->grid->setFocus();
+  ProcessEvents();
+  auto* frame = w->findChild<QFocusFrame*>();
+  EXPECT_TRUE(!frame || !frame->isVisible()) << "the grid shows its own focus";
 }

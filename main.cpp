@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"

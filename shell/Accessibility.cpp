@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMetaObject>
 
-#include "game/FieldPiece.h"
 
 namespace Accessibility {
 namespace {
@@ -63,7 +62,7 @@ class PieceInterface : public QAccessibleWidget {
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction() && widget()->isEnabled()) emit static_cast<FieldPiece*>(widget())->Click();
+    if (action == pressAction() && widget()->isEnabled()) QMetaObject::invokeMethod(widget(), "Click");
   }
 };
 

@@ -1,6 +1,5 @@
 #include "game/frmPlayGame.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,15 +41,6 @@ using basVarnholt::session;
 using game::Phase;
 
 namespace {
-
-// A result the window shows as text is told to assistive technology as it changes, as a
-// sighted player sees it change; the label itself says nothing of it.
-void Announce(QLabel* label, const QString& text) {
-  if (label->text() == text) return;
-  label->setText(text);
-  QAccessibleEvent changed(label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
-}
 
 const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
 
@@ -170,7 +160,7 @@ void frmPlayGame::StartRound() {
     ui_.scrollSpeed[i]->setValue(300);
   }
   play_.StartRound(ui_.chkWind->isChecked());
-  Announce(ui_.labelRoundNumber, QStringLiteral("Round %1 of %2").arg(play_.RoundNumber()).arg(session().NumRounds));
+  ui_.labelRoundNumber->setText(QStringLiteral("Round %1 of %2").arg(play_.RoundNumber()).arg(session().NumRounds));
   if (ui_.chkWind->isChecked()) ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
   DrawBattlefield();
   BeginTurn();
@@ -218,7 +208,7 @@ void frmPlayGame::ShowTurn() {
     SetPlayerControlsEnabled(me, true);
   }
   for (int i = 1; i <= 2; ++i) {
-    Announce(ui_.labelMenLeft[i], QStringLiteral("Men Left: %1").arg(play_.MenLeft(i)));
+    ui_.labelMenLeft[i]->setText(QStringLiteral("Men Left: %1").arg(play_.MenLeft(i)));
     ui_.labelMenLeft[i]->setEnabled(i == me);
   }
 }

@@ -1,5 +1,6 @@
 #include "shell/QtPrompter.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "TestSupport.h"
-#include "common/QtServices.h"
+#include "shell/QtPrompter.h"
 
 namespace {
 

@@ -60,6 +60,16 @@ class InstanceLockTest : public VarnholtTest {
     EXPECT_TRUE(QTest::qWaitFor([this] { return ProcessState(zombie_) == 'Z'; }, 10000));
     return zombie_;
   }
+  static QString RealProgram() { return QCoreApplication::applicationDirPath() + "/varnholt"; }
+  // The real program in its own working folder, sharing this test's runtime folder.
+  static bool StartRealCopy(QProcess& copy, const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    copy.setProcessEnvironment(env);
+    copy.setWorkingDirectory(folder);
+    copy.start(RealProgram(), {});
+    return copy.waitForStarted();
+  }
   static char ProcessState(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return '?';
@@ -170,16 +180,10 @@ TEST_F(InstanceLockTest, AFolderThatCannotBeWrittenIsExplainedWithThePath) {
 }
 
 TEST_F(InstanceLockTest, ARealRunningCopyKeepsASecondOneOut) {
-  const QString program = QCoreApplication::applicationDirPath() + "/varnholt";
-  if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built beside the tests";
+  if (!QFileInfo(RealProgram()).isExecutable()) GTEST_SKIP() << "the program is not built beside the tests";
   QTemporaryDir work;
   QProcess copy;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  copy.setProcessEnvironment(env);
-  copy.setWorkingDirectory(work.path());
-  copy.start(program, {});
-  ASSERT_TRUE(copy.waitForStarted());
+  ASSERT_TRUE(StartRealCopy(copy, work.path()));
   const QString lockPath = basVarnholt::InstanceLockPath();
   const bool locked = QTest::qWaitFor([&] { return InstanceLock::HeldByLiveCopy(lockPath, "varnholt"); }, 30000);
 
@@ -203,16 +207,10 @@ TEST_F(InstanceLockTest, ARealRunningCopyKeepsASecondOneOut) {
 
 // Ended by SIGTERM (the session closing), the game left its lock and its socket behind.
 TEST_F(InstanceLockTest, ACopyEndedByTerminateLeavesNeitherLockNorSocket) {
-  const QString program = QCoreApplication::applicationDirPath() + "/varnholt";
-  if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built beside the tests";
+  if (!QFileInfo(RealProgram()).isExecutable()) GTEST_SKIP() << "the program is not built beside the tests";
   QTemporaryDir work;
   QProcess copy;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  copy.setProcessEnvironment(env);
-  copy.setWorkingDirectory(work.path());
-  copy.start(program, {});
-  ASSERT_TRUE(copy.waitForStarted());
+  ASSERT_TRUE(StartRealCopy(copy, work.path()));
   const QString lockPath = basVarnholt::InstanceLockPath();
   const QString socketPath = RunningCopy::SocketPath();
   const bool running = QTest::qWaitFor(

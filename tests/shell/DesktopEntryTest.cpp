@@ -43,7 +43,7 @@ TEST(DesktopEntry, EveryLanguageOfTheGameDescribesItOnTheDesktop) {
   for (const QString& code : Language::Available()) {
     for (const char* key : {"GenericName", "Comment", "Keywords"})
       EXPECT_TRUE(desktop.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), code))) << key << " " << code.toStdString();
-    for (const char* element : {"summary", "p", "li", "caption"})
+    for (const char* element : {"summary", "p", "li", "keyword"})
       EXPECT_TRUE(appstream.contains(QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), code)))
           << element << " " << code.toStdString();
     EXPECT_TRUE(appstream.contains(QStringLiteral("<lang>%1</lang>").arg(code))) << code.toStdString();

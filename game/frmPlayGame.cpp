@@ -78,9 +78,10 @@ void frmPlayGame::DescribeForAssistiveTechnology() {
   for (std::size_t n = 1; n <= 2; ++n) {
     ui_.scrollSpeed[n]->setAccessibleName(tr("Speed"));
     ui_.scrollAngle[n]->setAccessibleName(tr("Angle"));
-    ui_.scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
-    ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
-    ui_.FieldPiece_[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    const QString player = ShownPlayerName(basVarnholt::session().PlayerNames[n]);
+    ui_.scrollSpeed[n]->setAccessibleDescription(player);
+    ui_.scrollAngle[n]->setAccessibleDescription(player);
+    ui_.FieldPiece_[n]->setAccessibleDescription(player);
   }
   ui_.scrollGameSpeed->setAccessibleName(tr("Game Speed"));
 }

@@ -139,7 +139,7 @@ void frmGetPlayers::BuildPlayersTab() {
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   // A one-choice list: the arrows move the row, Tab moves on to the next control.
   grid->setTabKeyNavigation(false);
-  grid->setAccessibleName(QStringLiteral("Players"));
+  grid->setAccessibleName(tr("Players"));
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setWordWrap(false);

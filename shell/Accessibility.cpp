@@ -57,7 +57,7 @@ class PieceInterface : public QAccessibleWidget {
  public:
   explicit PieceInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QStringLiteral("Shoot");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QCoreApplication::translate("frmPlayGame", "Shoot");
     return QAccessibleWidget::text(t);
   }
   QStringList actionNames() const override { return {pressAction()}; }

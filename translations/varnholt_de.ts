@@ -1439,6 +1439,10 @@ in …</translation>
         <source>The player could not be removed.</source>
         <translation>Der Spieler konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1722,6 +1726,10 @@ Soll das neue Tempo ab jetzt immer gelten?</translation>
     <message>
         <source> Shoot your Artillery Piece </source>
         <translation> Dein Geschütz abfeuern </translation>
+    </message>
+    <message>
+        <source>Shoot</source>
+        <translation>Feuer</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ en…</translation>
         <source>The player could not be removed.</source>
         <translation>Le joueur n&apos;a pas pu être retiré.</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1721,6 +1725,10 @@ Voulez-vous garder cette vitesse à partir de maintenant ?</translation>
     <message>
         <source> Shoot your Artillery Piece </source>
         <translation> Faire feu avec votre canon </translation>
+    </message>
+    <message>
+        <source>Shoot</source>
+        <translation>Tirer</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,6 @@ using basVarnholt::session;
 constexpr int kClientWidth = 7560 - 120;
 constexpr int kClientHeight = 6900 - 450;
 constexpr int kRowHeight = 240;
-constexpr int kMaxPlayers = 999;
 constexpr const char* kLimitNote = "(The entry will be limited to 20 characters)";
 
 Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
@@ -306,7 +305,7 @@ void frmGetPlayers::RefreshPlayerList() {
 
 void frmGetPlayers::SetButtonStates() {
   const std::int16_t n = session().NumPlayers;
-  cmdAdd->SetEnabled(n < kMaxPlayers);
+  cmdAdd->SetEnabled(n < Support::kMaxPlayers);
   cmdModify->SetEnabled(n != 0);
   cmdDelete->SetEnabled(n != 0);
 }
@@ -578,18 +577,54 @@ bool frmGetPlayers::NameAlreadyExists(const QString& name) {
   return exists;
 }
 
+void frmGetPlayers::ReportRefusedChange(const QString& whatFailed) {
+  switch (Support::LastRefusal()) {
+    case Support::Refusal::NameTaken:
+      Tell(this, QStringLiteral("Error"), QStringLiteral("That name is already in the Player List!"),
+           PromptIcon::Information);
+      break;
+    case Support::Refusal::Gone:
+    case Support::Refusal::ListFull:
+      Tell(this, QStringLiteral("Player List"),
+           whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
+               QStringLiteral("\n\nThe list now shows the players as they are."),
+           PromptIcon::Exclamation);
+      break;
+    case Support::Refusal::Failed:
+    case Support::Refusal::None:
+      ReportFileFailure(whatFailed);
+      return;
+  }
+  // Another copy changed the file: show it as it is now.
+  ShowPlayerAfterChange(QString(), TopRow());
+}
+
+void frmGetPlayers::ShowPlayerAfterChange(const QString& name, int top) {
+  RefreshPlayerList();
+  if (grid->rowCount() == 0) return;
+  if (top > 0) grid->verticalScrollBar()->setValue(top - 1);
+  const int row = RowOfPlayer(name);
+  HighlightRow(row > 0 ? row : std::min(std::max(top, 1), grid->rowCount()));
+}
+
+int frmGetPlayers::RowOfPlayer(const QString& name) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].PlayerName == name) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 void frmGetPlayers::cmdAdd_Click() {
   const QString name = AskForName(
       cmdAdd, QStringLiteral("\nEnter a Player's Name\n\n\n\n") + QString::fromLatin1(kLimitNote));
   if (name.isEmpty() || NameAlreadyExists(name)) return;
   if (!Support::AddPlayer(name)) {
-    ReportFileFailure(QStringLiteral("The player could not be added."));
+    ReportRefusedChange(QStringLiteral("The player could not be added."));
     return;
   }
   RefreshPlayerList();
-  const int last = grid->rowCount();
-  HighlightRow(last);
-  if (last > 0) grid->scrollToItem(grid->item(last - 1, 0), QAbstractItemView::PositionAtTop);
+  const int row = RowOfPlayer(name);
+  HighlightRow(row);
+  if (row > 0) grid->scrollToItem(grid->item(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void frmGetPlayers::cmdModify_Click() {
@@ -599,12 +634,12 @@ void frmGetPlayers::cmdModify_Click() {
   const QString name = AskForName(cmdModify, QStringLiteral("Change name from ") + oldName +
                                                  QStringLiteral("\n\nto...\n\n\n") + QString::fromLatin1(kLimitNote));
   if (name.isEmpty() || name == oldName || NameAlreadyExists(name)) return;
-  if (!Support::RenamePlayer(static_cast<std::int16_t>(row), name)) {
-    ReportFileFailure(QStringLiteral("The name could not be changed."));
+  const int top = TopRow();
+  if (!Support::RenamePlayer(oldName, name)) {
+    ReportRefusedChange(QStringLiteral("The name could not be changed."));
     return;
   }
-  rows_[row - 1].PlayerName = name;
-  grid->item(row - 1, 0)->setText(name);
+  ShowPlayerAfterChange(name, top);
   grid->setFocus();
 }
 
@@ -618,8 +653,8 @@ void frmGetPlayers::cmdDelete_Click() {
              QStringLiteral("Are you sure you wish to remove ") + name + QStringLiteral(" from the list?"),
              PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No});
   if (answer != PromptAnswer::Yes) return;
-  if (!Support::DeletePlayer(static_cast<std::int16_t>(current))) {
-    ReportFileFailure(QStringLiteral("The player could not be removed."));
+  if (!Support::DeletePlayer(name)) {
+    ReportRefusedChange(QStringLiteral("The player could not be removed."));
     return;
   }
   RefreshPlayerList();
@@ -627,4 +662,3 @@ void frmGetPlayers::cmdDelete_Click() {
   grid->verticalScrollBar()->setValue(top - 1);
   HighlightRow(std::max(current - 1, TopRow()));
 }
-

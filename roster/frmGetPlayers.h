@@ -89,6 +89,11 @@ class frmGetPlayers : public QWidget {
   // The name the user typed, cleaned; empty when there is nothing to do.
   QString AskForName(ZorButton* button, const QString& prompt);
   void ReportFileFailure(const QString& whatFailed);
+  // Says why a change was refused; one that another copy's change explains refreshes the list.
+  void ReportRefusedChange(const QString& whatFailed);
+  // Refreshes the list, scrolled to `top`, with `name` highlighted (else the row at `top`).
+  void ShowPlayerAfterChange(const QString& name, int top);
+  int RowOfPlayer(const QString& name) const;
   bool RequireHighlightedPlayer();
   int Twips(int twips) const;
 

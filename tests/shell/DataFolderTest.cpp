@@ -116,7 +116,7 @@ TEST_F(DataFolderTest, AReadOnlyFolderLosesNothingAndEveryMessageNamesTheFullPat
     ASSERT_EQ(Support::ReadAllPlayers().size(), 2u) << "the players are still shown";
     EXPECT_FALSE(Support::AddPlayer("Cleo"));
     EXPECT_TRUE(Support::LastFileError().startsWith(dir + "/Varnholt.Data: ")) << Support::LastFileError().toStdString();
-    EXPECT_FALSE(Support::DeletePlayer(2));
+    EXPECT_FALSE(Support::DeletePlayer("Bert"));
     EXPECT_TRUE(Support::LastFileError().startsWith(dir + "/Varnholt.Data: ")) << Support::LastFileError().toStdString();
   }
   QFile::setPermissions(dir, kWritable);

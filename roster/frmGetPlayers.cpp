@@ -574,6 +574,9 @@ bool frmGetPlayers::NameAlreadyExists(const QString& name) {
     }
   }
   Support::ClosePlayerFile();
+  // Another copy added the name meanwhile: show the list as it is now.
+  if (exists && RowOfPlayer(name) == 0)
+    ShowPlayerAfterChange(CurrentRow() > 0 ? rows_[CurrentRow() - 1].PlayerName : QString(), TopRow());
   return exists;
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 
 namespace Support {
 

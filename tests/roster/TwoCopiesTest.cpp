@@ -18,6 +18,7 @@
 #include "GetPlayersFixture.h"
 #include "shell/DataFolder.h"
 #include "shell/InstanceLock.h"
+#include "shell/basVarnholt.h"
 
 using basVarnholt::session;
 

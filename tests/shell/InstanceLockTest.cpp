@@ -21,6 +21,7 @@
 #include "roster/WithoutRootOverride.h"
 #include "shell/InstanceLock.h"
 #include "shell/RunningCopy.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

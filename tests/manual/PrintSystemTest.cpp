@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ChildProcess.h"
 #include "ManualFixture.h"
@@ -293,17 +296,33 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
   const struct {
     const char* what;
     QString copied;  // what lies in the folder under the module's name; empty: nothing
+    int folderMode;  // 0: as made
+    bool otherOwner; // the folder belongs to another user (needs root)
   } cases[] = {
-      {"an empty folder", QString()},
-      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md")},
-      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so"},
+      {"an empty folder", QString(), 0, false},
+      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md"), 0, false},
+      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so", 0, false},
+      {"the real module in a folder anyone may write", ModuleBesideProgram(), 0777, false},
+      {"the real module in a folder of another user", ModuleBesideProgram(), 0, true},
   };
+  QStringList copies;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.otherOwner && ::geteuid() != 0) {
+      std::printf("Not run without root (needs chown): %s\n", c.what);
+      continue;
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     if (!c.copied.isEmpty()) {
       ASSERT_TRUE(QFile::copy(c.copied, folder.filePath("libvarnholt_print.so")));
+    }
+    if (c.folderMode || c.otherOwner) copies << folder.filePath("libvarnholt_print.so");
+    if (c.folderMode) {
+      ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
     }
     QtPrintService missing({folder.path()});
     services().printing = &missing;
@@ -328,6 +347,7 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     w->close();
     ProcessEvents();
   }
+  for (const QString& copy : copies) EXPECT_FALSE(Mapped(copy)) << "loaded from an untrusted folder: " << qPrintable(copy);
   if (!loadedBefore) {
     EXPECT_FALSE(Mapped(ModuleBesideProgram())) << "the module was found outside the folder given";
     EXPECT_FALSE(Mapped("libQt6PrintSupport"));

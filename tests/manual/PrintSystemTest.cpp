@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "SmallDisk.h"
 #include "ManualFixture.h"
 #include "shell/QtServices.h"
 #include "common/StringTable.h"
@@ -352,6 +353,51 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     EXPECT_FALSE(Mapped(ModuleBesideProgram())) << "the module was found outside the folder given";
     EXPECT_FALSE(Mapped("libQt6PrintSupport"));
   }
+}
+
+TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFileKept) {
+  SmallDisk disk("pdfdisk", "1m");
+  if (!disk.Mounted()) {
+    std::printf("PDF full-disk test not run: a tmpfs could not be mounted here (%s)\n", qPrintable(disk.Why()));
+    GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  }
+  QtPrintService real;
+  services().printing = &real;
+  const QString path = QDir().absoluteFilePath("pdfdisk/topic.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the topic saved before");
+  }
+  ASSERT_TRUE(FillUp("pdfdisk/filler"));
+  const auto save = [&] {
+    fakes.prompter.messages.clear();
+    fakes.prompter.answers = {PromptAnswer::Yes};
+    fakes.prompter.savePaths = {path};
+  };
+  save();
+  frmManual* w = Open(kLongTopic);
+  Click(w->cmdPrintHelp);
+  ASSERT_EQ(fakes.prompter.messages.size(), 2);
+  const MessageRequest& report = fakes.prompter.messages[1].request;
+  EXPECT_EQ(report.icon, PromptIcon::Critical);
+  EXPECT_EQ(report.text, "The PDF file could not be written:\n" + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the topic saved before");
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"filler", "topic.pdf"}));
+
+  // With room again the same save puts the whole topic in its place.
+  QFile::remove("pdfdisk/filler");
+  save();
+  Click(w->cmdPrintHelp);
+  EXPECT_EQ(fakes.prompter.messages.size(), 1) << "the offer only";
+  QString why;
+  EXPECT_GE(PdfPages(path, why), 2) << qPrintable(why);
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden), QStringList{"topic.pdf"});
+  services().printing = &printing;
+  w->close();
+  ProcessEvents();
 }
 
 }  // namespace

@@ -184,6 +184,19 @@ TEST_F(GetPlayersTest, TwoCopiesOnOneFolderChangeExactlyThePlayerConfirmedOrRefu
   }
 }
 
+TEST_F(GetPlayersTest, TheListFollowsWhatAnotherCopyChangesAndKeepsThePlayerHighlighted) {
+  WritePlayers({Rec("Ace", 3, 2, 500, 1), Rec("Bert", 2, 1, 300, 2), Rec("Cleo", 1, 0, 100, 3)});
+  frmGetPlayers* w = Open();
+  w->grid->setCurrentCell(RowOf(w, "Bert") - 1, 0);
+  fakes.prompter.messages.clear();
+  RunOtherCopy("delete|Ace");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return NamesShown(w) == QStringList({"Bert", "Cleo"}); }, 20000))
+      << NamesShown(w).join(',').toStdString();
+  EXPECT_EQ(w->grid->item(w->grid->currentRow(), 0)->text(), "Bert");
+  EXPECT_EQ(w->grid->item(0, 3)->text(), "1") << "the new ranking is shown";
+  EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+}
+
 namespace {
 
 constexpr const char* kWriterVariable = "VARNHOLT_TEST_WRITER";

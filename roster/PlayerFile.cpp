@@ -202,10 +202,13 @@ class ChangeLock {
       fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       // A folder that cannot even hold the lock refuses the replace as well, which then says why.
-      if (errno == EACCES || errno == EROFS || errno == ENOENT) {
+      const int error = errno;
+      struct stat there {};
+      if ((error == EACCES || error == EROFS || error == ENOENT) && ::lstat(name.constData(), &there) != 0) {
         ++st.lockDepth;
         return true;
       }
+      errno = error;
       if (errno == ELOOP) return Fail(Described(path, QStringLiteral("is a link, where the program keeps its lock file")));
       return FailErrno(path, errno);
     }
@@ -214,6 +217,8 @@ class ChangeLock {
       ::close(fd);
       return NotRegular(path);
     }
+    // Whoever else shares the folder must be able to take it too, whatever the user's mask.
+    if (info.st_uid == ::getuid() && (info.st_mode & 0644) != 0644) (void)::fchmod(fd, 0644);
     const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;

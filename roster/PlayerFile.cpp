@@ -545,6 +545,8 @@ std::vector<PlayerRecord> ReadAllPlayers() {
   return records;
 }
 
+bool ReplaceFileWith(const QString& target, const QByteArray& bytes) { return ReplaceWith(target, WritingBytes(bytes)); }
+
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
   if (S().PlayerFileNum > 0) ClosePlayerFile();
   const ChangeLock lock;

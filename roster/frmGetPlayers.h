@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/PlayerRecord.h"
+#include "common/Services.h"
 #include "roster/PlayerSlots.h"
 #include "shell/modFadeInOut.h"
 
@@ -101,6 +102,9 @@ class frmGetPlayers : public QWidget {
   void FollowChangedFile();
   bool RequireHighlightedPlayer();
   int Twips(int twips) const;
+  PromptAnswer Tell(const QString& title, const QString& text, PromptIcon icon);
+
+  static constexpr int kRowHeight = 240;  // twips
 
   Fader fader_;
   PlayerSlots slots_;

@@ -230,6 +230,7 @@ TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockGoesToAFolderOfTheUsersOwnN
   // A folder of another user there as well: the game starts without the protection, and says so.
   ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
   EXPECT_TRUE(basVarnholt::InstanceLockPath().isEmpty());
+  EXPECT_TRUE(RunningCopy::SocketPath().isEmpty());
   auto lock = basVarnholt::Main();
   ASSERT_NE(lock, nullptr);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);

@@ -275,7 +275,8 @@ void frmManual::PrintOn(PageSurface& surface, bool toFile, const QString& where)
   const QString heading = tr("%1, Help Section: %2").arg(QString::fromLatin1(basVarnholt::kAppTitle), CaptionOf(CurrentTopic));
   const Standard::PrintResult result = Standard::PrintText(this, surface, text, heading, true, false);
   if (result != Standard::PrintResult::NotStarted && result != Standard::PrintResult::NotFinished) return;
-  const QString message = toFile ? tr("The PDF file could not be written:") + QLatin1Char('\n') + where
+  const QString why = surface.Problem().isEmpty() ? QString() : QStringLiteral("\n\n") + surface.Problem();
+  const QString message = toFile ? tr("The PDF file could not be written:") + QLatin1Char('\n') + where + why
                                  : tr("The topic could not be printed. Please check your printer.");
   services().prompter->Message(this, {tr("Print"), message, PromptIcon::Critical, PromptButtons::Ok,
                                       std::nullopt});

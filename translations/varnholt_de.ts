@@ -111,6 +111,10 @@
         <source>The lock file %1 could not be created.</source>
         <translation>Die Sperrdatei %1 ließ sich nicht anlegen.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file, where the program keeps its lock file.</source>
+        <translation>%1 ist keine gewöhnliche Datei; dort legt das Programm aber seine Sperrdatei ab.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerFile</name>
@@ -134,6 +138,42 @@
         <source>player %1 could not be read</source>
         <translation>Spieler Nr. %1 konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a link to %1, a file of another user; the Player List is neither read nor changed through it</source>
+        <translation>ist eine Verknüpfung auf %1, eine Datei eines anderen Benutzers; darüber wird die Spielerliste weder gelesen noch geändert</translation>
+    </message>
+    <message>
+        <source>is a link that belongs to another user; the Player List is neither read nor changed through it</source>
+        <translation>ist eine Verknüpfung, die einem anderen Benutzer gehört; darüber wird die Spielerliste weder gelesen noch geändert</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a link, where the program keeps its lock file</source>
+        <translation>ist eine Verknüpfung; dort legt das Programm aber seine Sperrdatei ab</translation>
+    </message>
+    <message>
+        <source>is being changed by another copy of %1; please try again</source>
+        <translation>wird gerade von einer anderen Kopie von %1 geändert; bitte versuch es noch einmal</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the Player List %2: it was changed meanwhile, perhaps by another copy of %3.</source>
+        <translation>%1 steht nicht mehr in der Spielerliste %2: Sie wurde inzwischen geändert, vielleicht von einer anderen Kopie von %3.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the Player List %2.</source>
+        <translation>%1 steht schon in der Spielerliste %2.</translation>
+    </message>
+    <message>
+        <source>holds %1 players already</source>
+        <translation>enthält schon %1 Spieler</translation>
+    </message>
 </context>
 <context>
     <name>PlayerGrid</name>
@@ -155,6 +195,10 @@ gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
     <message>
         <source>(page %1)</source>
         <translation>(Seite %1)</translation>
+    </message>
+    <message>
+        <source>The document could not be finished.</source>
+        <translation>Das Dokument konnte nicht fertiggestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1292,10 @@ ließ sich nicht umbenennen in
 
 Sie wird unter ihrem alten Namen weiterverwendet.</translation>
     </message>
+    <message>
+        <source>There is no runtime folder, and no folder of the user&apos;s own under %1 could be made for its lock file.</source>
+        <translation>Es gibt keinen Laufzeitordner, und unter %1 ließ sich kein eigener Ordner des Benutzers für die Sperrdatei anlegen.</translation>
+    </message>
 </context>
 <context>
     <name>frmGetPlayers</name>
@@ -1442,6 +1490,10 @@ in …</translation>
     <message>
         <source>Players</source>
         <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>The list now shows the players as they are.</source>
+        <translation>Die Liste zeigt jetzt die Spieler, wie sie gerade sind.</translation>
     </message>
 </context>
 <context>

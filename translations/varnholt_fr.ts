@@ -111,6 +111,10 @@
         <source>The lock file %1 could not be created.</source>
         <translation>Le fichier de verrou %1 n&apos;a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file, where the program keeps its lock file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire, alors que le programme y garde son fichier de verrou.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerFile</name>
@@ -134,6 +138,42 @@
         <source>player %1 could not be read</source>
         <translation>le joueur n° %1 n&apos;a pas pu être lu</translation>
     </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a link to %1, a file of another user; the Player List is neither read nor changed through it</source>
+        <translation>est un lien vers %1, un fichier d&apos;un autre utilisateur ; la liste des joueurs n&apos;est ni lue ni modifiée à travers lui</translation>
+    </message>
+    <message>
+        <source>is a link that belongs to another user; the Player List is neither read nor changed through it</source>
+        <translation>est un lien qui appartient à un autre utilisateur ; la liste des joueurs n&apos;est ni lue ni modifiée à travers lui</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>is a link, where the program keeps its lock file</source>
+        <translation>est un lien, alors que le programme y garde son fichier de verrou</translation>
+    </message>
+    <message>
+        <source>is being changed by another copy of %1; please try again</source>
+        <translation>est en cours de modification par une autre copie de %1 ; réessayez</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the Player List %2: it was changed meanwhile, perhaps by another copy of %3.</source>
+        <translation>%1 ne figure plus dans la liste des joueurs %2 : elle a été modifiée entre-temps, peut-être par une autre copie de %3.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the Player List %2.</source>
+        <translation>%1 figure déjà dans la liste des joueurs %2.</translation>
+    </message>
+    <message>
+        <source>holds %1 players already</source>
+        <translation>contient déjà %1 joueurs</translation>
+    </message>
 </context>
 <context>
     <name>PlayerGrid</name>
@@ -154,6 +194,10 @@
     <message>
         <source>(page %1)</source>
         <translation>(page %1)</translation>
+    </message>
+    <message>
+        <source>The document could not be finished.</source>
+        <translation>Le document n&apos;a pas pu être terminé.</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1291,10 @@ n&apos;a pas pu être renommée en
 
 Elle reste utilisée sous son ancien nom.</translation>
     </message>
+    <message>
+        <source>There is no runtime folder, and no folder of the user&apos;s own under %1 could be made for its lock file.</source>
+        <translation>Il n&apos;y a pas de dossier d&apos;exécution, et aucun dossier propre à l&apos;utilisateur n&apos;a pu être créé sous %1 pour le fichier de verrou.</translation>
+    </message>
 </context>
 <context>
     <name>frmGetPlayers</name>
@@ -1441,6 +1489,10 @@ en…</translation>
     <message>
         <source>Players</source>
         <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>The list now shows the players as they are.</source>
+        <translation>La liste montre maintenant les joueurs tels qu&apos;ils sont.</translation>
     </message>
 </context>
 <context>

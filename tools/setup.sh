@@ -9,8 +9,9 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev libpulse-dev libxcb1-dev
   libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
+  xcompmgr openbox
 )
-extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth x11-utils libxcb-damage0-dev)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   extras) packages=("${extras[@]}") ;;

@@ -544,19 +544,6 @@ void ZorButton::changeEvent(QEvent* e) {
 
 // ---- interaction -----------------------------------------------------------------------
 
-bool ZorButton::event(QEvent* e) {
-  if (e->type() == QEvent::ShortcutOverride) {
-    // Enter on a focused button presses that button rather than the window's default one.
-    auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      e->accept();
-      return true;
-    }
-  }
-  return QWidget::event(e);
-}
-
 void ZorButton::ClickHandling() {
   if (lastButton_ != 1 || !props_.Enabled) return;
   if (props_.CheckBoxBehaviour) props_.Value = !props_.Value;
@@ -660,11 +647,7 @@ void ZorButton::keyPressEvent(QKeyEvent* e) {
   lastKey_ = static_cast<std::uint8_t>(code & 0xFF);
   if (code == 32) DrawButton(zor::kStateDown, false);
   if (!e->text().isEmpty()) emit KeyPress(static_cast<qint16>(e->text().at(0).unicode()));
-  if (code == 13 && !e->isAutoRepeat()) {
-    lastButton_ = 1;
-    ClickHandling();
-    return;
-  }
+  // Enter is the window's: its default button, or the window's own key handling.
   if (code == 32) return;
   e->ignore();
 }

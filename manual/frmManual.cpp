@@ -18,10 +18,10 @@
 #include "common/Pictures.h"
 #include "common/PrintText.h"
 #include "common/Standard.h"
-#include "common/StringTable.h"
 #include "common/Twips.h"
 #include "common/Version.h"
 #include "common/VersionInfo.h"
+#include "manual/TopicText.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
@@ -52,7 +52,7 @@ constexpr MenuItem kMenu[frmManual::kItems + 1] = {
     {"The Player Rating System", 1400},
     {"-", 0},
     {"About Varnholt", frmManual::kAboutBox},
-    {"About Zor Software", 1900},
+    {"About Zor Software", Manual::kMakerTopic},
     {"-", 0},
     {"Email Zor Software", frmManual::kMailLink},
     {"Visit Zor Software's Web Page", frmManual::kWebLink},
@@ -227,7 +227,7 @@ void frmManual::menuHelpTopic_Click(int item) {
   } else if (item != CurrentTopic && item != kItems && !IsSeparator(item)) {
     CurrentTopic = static_cast<std::int16_t>(item);
     labelHelpTopic->setText(CaptionOf(item));
-    txtManual->setPlainText(LoadResString(n));
+    txtManual->setPlainText(Manual::TopicText(n));
   }
   // One check mark, on the topic shown. Only that item is checkable, so the others show no
   // empty box; the menu may have toggled the item chosen, so every mark is set again.

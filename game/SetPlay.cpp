@@ -5,7 +5,7 @@
 #include "common/Players.h"
 #include "common/Standard.h"
 #include "game/Wind.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "roster/DiskIo.h"
 #include "roster/NameEntry.h"
 #include "roster/Windows1252.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace Support {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 
 namespace Support {
 

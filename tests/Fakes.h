@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Random.h"
 #include "common/Services.h"
 #include "RecordingPage.h"

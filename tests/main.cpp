@@ -10,7 +10,7 @@
 
 #include "ChildProcess.h"
 #include "TestSupport.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/WindowRegistry.h"
 
 // Leaks are checked (LeakSanitizer is on by default).

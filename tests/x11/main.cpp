@@ -10,7 +10,7 @@
 
 #include "PrivateDesktop.h"
 #include "TestSupport.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/WindowRegistry.h"
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }

@@ -42,8 +42,8 @@ class FadePacingTest : public RosterTest {
 
   // The last `steps` changes are the fade's (a set-up may set the opacity just before it; the
   // first step of a fade-in may come before the new window is watched). The server stamps its
-  // events at about 10 ms granularity, so a single gap says little; a burst, though, shows as
-  // gaps of nothing: steps the server took in one go.
+  // events at about 10 ms granularity, and a loaded machine delays a tick, or the server, now
+  // and then: single gaps say little.
   static void ExpectPaced(std::vector<std::uint32_t> times, int steps, int interval, const std::string& what) {
     SCOPED_TRACE(what);
     if (static_cast<int>(times.size()) > steps) times.erase(times.begin(), times.end() - steps);
@@ -54,16 +54,29 @@ class FadePacingTest : public RosterTest {
       gaps.push_back(static_cast<int>(times[i] - times[i - 1]));
       shown += std::to_string(gaps.back()) + " ";
     }
-    const double mean = static_cast<double>(times.back() - times.front()) / static_cast<double>(gaps.size());
-    EXPECT_NEAR(mean, interval, 4) << "gaps in ms: " << shown;
-    // A loaded machine delays a tick now and then, and the timer makes up for it with a short
-    // one: a quarter of the gaps may be uneven.
-    const auto even = std::count_if(gaps.begin(), gaps.end(), [interval](int g) { return g >= interval / 2 && g <= 2 * interval; });
-    EXPECT_GE(even * 4, static_cast<long>(gaps.size()) * 3) << "gaps in ms: " << shown;
+    // A starved X server takes a few steps together now and then: up to four at once, and up
+    // to a third of the gaps short. A window that does not hand its steps over takes them all
+    // at once at the end, or five at a time at its next repaint.
+    const auto isShort = [interval](int g) { return g < interval / 2; };
+    int run = 0, longestRun = 0;
+    for (int g : gaps) longestRun = std::max(longestRun, run = isShort(g) ? run + 1 : 0);
+    EXPECT_LE(longestRun, 3) << "gaps in ms: " << shown;
+    EXPECT_LE(std::count_if(gaps.begin(), gaps.end(), isShort) * 3, static_cast<long>(gaps.size()))
+        << "gaps in ms: " << shown;
+    // A step a tick: a 13-step fade lasts about 0.2 s. Load only ever makes a fade slower, and
+    // one stall is let pass (a window's first paint on a busy machine holds up a tick).
+    const int longest = *std::max_element(gaps.begin(), gaps.end());
+    const double mean = static_cast<double>(times.back() - times.front() - static_cast<std::uint32_t>(longest)) /
+                        static_cast<double>(gaps.size() - 1);
+    EXPECT_GE(mean, interval - 4) << "gaps in ms: " << shown;
+    EXPECT_LE(mean, interval + 8) << "gaps in ms: " << shown;
   }
 
   OpacityTrace trace;
 };
+
+// The pace a fade had where it was first played: its nominal millisecond fired once a frame.
+constexpr int kTickMs = 16;
 
 struct FadeCase {
   const char* window;
@@ -104,6 +117,7 @@ TEST_F(FadePacingTest, EveryWindowFadesOneStepPerTick) {
     auto* fader = w->findChild<Fader*>();
     ASSERT_NE(fader, nullptr);
     const int interval = fader->timerFadeInOut.interval();
+    ASSERT_EQ(interval, kTickMs);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return w && modFadeInOut::WindowAlpha(w) == 255 && !fader->IsFading() && w->isEnabled(); }, 10000));
     const std::uint32_t shown = trace.Mark();

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   if (!home.isValid()) return 2;
   UsePrivateFolders(home.path());
   qputenv("CUPS_SERVER", (home.path() + "/runtime/no-print-server.sock").toLocal8Bit());
+  // The window manager keeps a log and its sessions there.
+  QDir(home.path()).mkpath("cache");
+  qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
   PrivateDesktop desktop;
   std::string error;
   if (!desktop.Start(error)) {

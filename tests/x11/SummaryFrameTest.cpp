@@ -14,7 +14,7 @@
 
 namespace {
 
-class SummaryPlacementTest : public VarnholtTest {
+class SummaryFrameTest : public VarnholtTest {
  protected:
   void SetUp() override {
     VarnholtTest::SetUp();
@@ -30,7 +30,7 @@ class SummaryPlacementTest : public VarnholtTest {
   static bool Framed(const QWidget* w) { return w && w->isVisible() && w->frameGeometry().top() < w->geometry().top(); }
 };
 
-TEST_F(SummaryPlacementTest, OpensItsFrameBelowTheGameWindowsTopEdgeAndCentredAcrossIt) {
+TEST_F(SummaryFrameTest, OpensItsFrameBelowTheGameWindowsTopEdgeAndCentredAcrossIt) {
   for (const QPoint gameAt : {QPoint(40, 30), QPoint(230, 110)}) {
     SCOPED_TRACE(gameAt.y());
     QPointer<QWidget> game = WindowRegistry::Show("frmPlayGame");

@@ -6,22 +6,43 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-extern char** environ;
-
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions) {
+// Starts `argv` with its output thrown away and, when `displayFd` is given, that descriptor as
+// descriptor 3. The child goes when the test program does, even when it crashes. -1 when the
+// program could not be started.
+pid_t Spawn(const std::vector<std::string>& argv, int displayFd = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = 0;
-  return posix_spawnp(&pid, args[0], actions, nullptr, args.data(), environ) == 0 ? pid : -1;
+  int failed[2];
+  if (pipe2(failed, O_CLOEXEC) != 0) return -1;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    if (displayFd >= 0) dup2(displayFd, 3);
+    execvp(args[0], args.data());
+    const char why = 1;
+    (void)!write(failed[1], &why, 1);
+    _exit(127);
+  }
+  close(failed[1]);
+  char why = 0;
+  const bool started = pid > 0 && read(failed[0], &why, 1) == 0;
+  close(failed[0]);
+  if (pid > 0 && !started) waitpid(pid, nullptr, 0);
+  return started ? pid : -1;
 }
 
 bool Owned(xcb_connection_t* c, const char* name) {
@@ -61,14 +82,8 @@ bool PrivateDesktop::Start(std::string& error) {
     return false;
   };
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return fail("no pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const pid_t server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return fail("no pipe");
+  const pid_t server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, pipeFds[1]);
   close(pipeFds[1]);
   if (server < 0) {
     close(pipeFds[0]);
@@ -84,19 +99,11 @@ bool PrivateDesktop::Start(std::string& error) {
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
 
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   for (const char* manager : {"xcompmgr", "openbox"}) {
-    const pid_t pid = Spawn({manager}, &quiet);
-    if (pid < 0) {
-      posix_spawn_file_actions_destroy(&quiet);
-      return fail(std::string(manager) + " did not start (it is part of the set-up)");
-    }
+    const pid_t pid = Spawn({manager});
+    if (pid < 0) return fail(std::string(manager) + " did not start (it is part of the set-up)");
     children_.push_back(pid);
   }
-  posix_spawn_file_actions_destroy(&quiet);
 
   xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
   if (xcb_connection_has_error(c)) {

@@ -276,7 +276,8 @@ void frmManual::PrintOn(PageSurface& surface, bool toFile, const QString& where)
                           CaptionOf(CurrentTopic);
   const Standard::PrintResult result = Standard::PrintText(this, surface, text, heading, true, false);
   if (result != Standard::PrintResult::NotStarted && result != Standard::PrintResult::NotFinished) return;
-  const QString message = toFile ? QStringLiteral("The PDF file could not be written:\n") + where
+  const QString why = surface.Problem().isEmpty() ? QString() : QStringLiteral("\n\n") + surface.Problem();
+  const QString message = toFile ? QStringLiteral("The PDF file could not be written:\n") + where + why
                                  : QStringLiteral("The topic could not be printed. Please check your printer.");
   services().prompter->Message(this, {QStringLiteral("Print"), message, PromptIcon::Critical, PromptButtons::Ok,
                                       std::nullopt});

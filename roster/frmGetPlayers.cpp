@@ -203,6 +203,7 @@ void frmGetPlayers::Form_Activate() {
 
   LoadOptions();
   RefreshPlayerList();
+  WatchPlayerFile();
   fader_.FadeIn(20);
 }
 

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
-#include <string>
-#include <vector>
 
 #include "Fakes.h"
 #include "shell/WindowRegistry.h"
@@ -45,5 +43,6 @@ class ScopedEnv {
 // Stored settings of the test run, cleared by every VarnholtTest.
 void ClearStoredSettings();
 
-// The codes of translations/varnholt_<code>.ts in the source tree ("de", "fr", ...).
-std::vector<std::string> TranslatedLanguages();
+// Settings, runtime, data and the working directory in folders under `root`, so no test
+// touches the user's files.
+void UsePrivateFolders(const QString& root);

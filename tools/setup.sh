@@ -3,19 +3,21 @@
 #   tools/setup.sh          what `make`, `make run`, `make install` and `make package` use
 #   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
 #                           and lintian of the package test, a print server and a sound server
-#                           for the tests that print and play, Xvfb, and acl for the pass as
-#                           another user
+#                           for the tests that print and play, Xvfb with a compositing and a
+#                           window manager, acl for the pass as another user, and the German
+#                           and French locales the language tests play under
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
 set -euo pipefail
 core=(
   build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(
   libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
+  xcompmgr openbox locales
 )
 # The language tests play a set under these locales as well as under C.
 test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
@@ -31,7 +33,7 @@ for p in "${packages[@]}"; do
   dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
 done
 missing_locales=()
-if [ -z "${1:-}" ]; then
+if [ "${1:-}" = test ]; then
   for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
   done

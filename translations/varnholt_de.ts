@@ -222,23 +222,6 @@ gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
 <context>
     <name>StringTable</name>
     <message>
-        <source>Varnholt is an artillery duel for two players, or for one player against the computer at skill Poor, Fair or Good. Two guns face each other across a hilly battlefield under the night sky, each with 100 men at the start of a round.
-
-The players take turns. Set the muzzle speed and the elevation of your gun with the sliders, then press Shoot and watch the shell fly under gravity (and under wind, when Wind is on). A direct hit on the enemy gun wins the round, and a shell that bursts on your own position loses it. A near miss kills some of the enemy&apos;s men; after every shot that decides nothing, a few of your own men desert, and a side with no men left loses the round.
-
-A set has 5, 10 or 20 rounds. After each round a summary shows the score with a remark from the computer, and after the set the Player List records everybody&apos;s standings.
-
-Meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
-        <comment>1000</comment>
-        <translation>Varnholt ist ein Artillerieduell für zwei Spieler oder für einen gegen den Computer (Stärke Schwach, Mittel oder Gut). Zwei Geschütze stehen sich unter dem Nachthimmel auf einem hügeligen Schlachtfeld gegenüber, jedes zu Beginn einer Runde mit 100 Mann.
-
-Ihr seid abwechselnd am Zug. Stell mit den Schiebern Mündungsgeschwindigkeit und Rohrerhöhung ein, drück auf Feuer und sieh zu, wie die Granate fliegt (bei eingeschaltetem Wind auch mit dem Wind). Ein Volltreffer auf das gegnerische Geschütz gewinnt die Runde, ein Einschlag in der eigenen Stellung verliert sie. Ein Beinahetreffer tötet Männer des Gegners; nach jedem Schuss, der nichts entscheidet, laufen dir ein paar Männer davon, und wer keinen mehr hat, verliert.
-
-Eine Partie hat 5, 10 oder 20 Runden. Nach jeder Runde zeigt eine Übersicht den Stand und einen Kommentar des Computers, nach der Partie trägt die Spielerliste die Wertung ein.
-
-Während du nachdenkst, erhellen Meteore und Blitze die Nacht. F1 in der Spielerliste öffnet die ganze Anleitung.</translation>
-    </message>
-    <message>
         <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
 
 Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
@@ -371,27 +354,6 @@ Eine niedrigere Wertung ist besser. Am meisten zählt ein hoher Schnitt, besonde
 Steht nur ein Spieler in der Liste, werden seine Ergebnisse eingetragen, aber niemand wird neu eingestuft. Eine Partie, die vor ihrer letzten Runde verlassen wird, ändert an niemandes Wertung etwas.
 
 Der Computer wird wie alle anderen bewertet, wenn er als Spieler mit dem Namen „Computer“ in der Liste steht.</translation>
-    </message>
-    <message>
-        <source>Varnholt is made by Zor Software.
-
-We would be glad to hear from you: questions, ideas for the game, or simply the story of your best shot.
-
-E-mail: use &quot;Email Zor Software&quot; in the Help Topics menu, and your mail program opens a new mail to us.
-
-Web: use &quot;Visit Zor Software&apos;s Web Page&quot; in the Help Topics menu to see our other games and the latest version of Varnholt.
-
-Thank you for playing!</source>
-        <comment>1900</comment>
-        <translation>Varnholt kommt von Zor Software.
-
-Wir freuen uns, von dir zu hören: Fragen, Ideen für das Spiel oder einfach die Geschichte deines besten Schusses.
-
-E-Mail: Wähl im Menü Hilfethemen „Zor Software eine E-Mail schreiben“, und dein Mailprogramm öffnet eine neue Nachricht an uns.
-
-Web: Wähl im Menü Hilfethemen „Website von Zor Software besuchen“, um unsere anderen Spiele und die neueste Version von Varnholt zu sehen.
-
-Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>You just shot yourself. (Thought you&apos;d want to know...)</source>
@@ -1237,6 +1199,52 @@ Danke fürs Spielen!</translation>
         <source>Don&apos;t you want to play one more set?</source>
         <comment>2711</comment>
         <translation>Wollt ihr nicht noch eine Partie spielen?</translation>
+    </message>
+    <message>
+        <source>Varnholt is an artillery duel for two players, for one player against the computer (skill Poor, Fair or Good), or for one player alone who fires both guns. Two guns face each other across hills under a starry night sky, each with 100 men at the start of a round.
+
+Take turns: set the muzzle speed and the elevation of your gun with the sliders, press Shoot and watch the shell fly under gravity and, when it is on, wind. A direct hit on the enemy gun wins the round; a shell that bursts on your own gun loses it. A near miss kills some enemy men; after every shot that decides nothing a few of yours desert, and a gun with no men left loses the round.
+
+A set has 5, 10 or 20 rounds. After each round a summary shows the score with the computer&apos;s remark, a sarcastic one when someone hits his own gun; after the set the Player List records the standings.
+
+Stars twinkle, the moon wanes from round to round, and meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
+        <comment>1000</comment>
+        <translation>Varnholt ist ein Artillerieduell zu zweit, gegen den Computer (Stärke Schwach, Mittel oder Gut) oder allein mit beiden Geschützen. Zwei Geschütze stehen sich unter dem Sternenhimmel gegenüber, jedes zu Beginn einer Runde mit 100 Mann.
+
+Ihr seid abwechselnd dran: Stell mit den Schiebern Mündungsgeschwindigkeit und Rohrerhöhung ein, drück auf Feuer und sieh die Granate fliegen, im Wind, wenn er an ist. Ein Volltreffer beim Gegner gewinnt die Runde, einer im eigenen Geschütz verliert sie. Ein Beinahetreffer tötet Männer des Gegners; nach jedem Schuss ohne Entscheidung laufen dir ein paar davon, und ohne Männer ist die Runde verloren.
+
+Eine Partie hat 5, 10 oder 20 Runden. Nach jeder Runde zeigt eine Übersicht den Stand und einen Kommentar des Computers, einen bissigen bei einem Treffer ins eigene Geschütz; nach der Partie trägt die Spielerliste die Wertung ein.
+
+Sterne funkeln, der Mond nimmt ab, Meteore und Blitze erhellen die Nacht. F1 in der Spielerliste öffnet die Anleitung.</translation>
+    </message>
+    <message>
+        <source>Varnholt is made by %1. We would be glad to hear from you: questions, ideas for the game, or simply the story of your best shot.
+
+By post:
+%1
+%2
+
+By e-mail: %3
+The mail item of the Help Topics menu opens a new mail to this address in your mail program.
+
+On the web: %4
+The web page item of the Help Topics menu opens it in your browser: our other games and the latest version of Varnholt are there.
+
+Thank you for playing!</source>
+        <comment>1900</comment>
+        <translation>Varnholt kommt von %1. Wir freuen uns, von dir zu hören: Fragen, Ideen für das Spiel oder einfach die Geschichte deines besten Schusses.
+
+Per Post:
+%1
+%2
+
+Per E-Mail: %3
+Der Mail-Eintrag im Menü Hilfethemen öffnet in deinem Mailprogramm eine neue Nachricht an diese Adresse.
+
+Im Web: %4
+Der Web-Eintrag im Menü Hilfethemen öffnet die Seite in deinem Browser: Dort findest du unsere anderen Spiele und die neueste Version von Varnholt.
+
+Danke fürs Spielen!</translation>
     </message>
 </context>
 <context>

@@ -221,23 +221,6 @@
 <context>
     <name>StringTable</name>
     <message>
-        <source>Varnholt is an artillery duel for two players, or for one player against the computer at skill Poor, Fair or Good. Two guns face each other across a hilly battlefield under the night sky, each with 100 men at the start of a round.
-
-The players take turns. Set the muzzle speed and the elevation of your gun with the sliders, then press Shoot and watch the shell fly under gravity (and under wind, when Wind is on). A direct hit on the enemy gun wins the round, and a shell that bursts on your own position loses it. A near miss kills some of the enemy&apos;s men; after every shot that decides nothing, a few of your own men desert, and a side with no men left loses the round.
-
-A set has 5, 10 or 20 rounds. After each round a summary shows the score with a remark from the computer, and after the set the Player List records everybody&apos;s standings.
-
-Meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
-        <comment>1000</comment>
-        <translation>Varnholt est un duel d&apos;artillerie à deux joueurs, ou contre l&apos;ordinateur (niveau Faible, Moyen ou Bon). Deux canons se font face sous le ciel nocturne, sur un champ de bataille vallonné, chacun avec 100 hommes en début de manche.
-
-Chacun tire à son tour. Réglez la vitesse et la hausse avec les curseurs, appuyez sur Tirer et suivez l&apos;obus (poussé par le vent si Vent est coché). Un coup au but sur le canon ennemi gagne la manche, un obus sur votre propre position la perd. Un tir tout près tue des hommes de l&apos;ennemi ; après chaque tir sans résultat, quelques-uns de vos hommes désertent, et qui n&apos;a plus d&apos;hommes perd la manche.
-
-Une partie compte 5, 10 ou 20 manches. Après chaque manche, un bilan donne le score et une remarque de l&apos;ordinateur ; en fin de partie, la liste des joueurs enregistre le classement.
-
-Pendant que vous réfléchissez, météores et éclairs illuminent la nuit. F1 dans la liste des joueurs ouvre le manuel complet.</translation>
-    </message>
-    <message>
         <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
 
 Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
@@ -370,27 +353,6 @@ Plus la note est basse, mieux c&apos;est. Une moyenne élevée compte le plus, s
 Quand la liste ne compte qu&apos;un joueur, ses résultats sont enregistrés mais personne n&apos;est reclassé. Une partie quittée avant sa dernière manche ne change le classement de personne.
 
 L&apos;ordinateur est noté comme tout le monde lorsqu&apos;il figure dans la liste sous le nom de joueur « Computer ».</translation>
-    </message>
-    <message>
-        <source>Varnholt is made by Zor Software.
-
-We would be glad to hear from you: questions, ideas for the game, or simply the story of your best shot.
-
-E-mail: use &quot;Email Zor Software&quot; in the Help Topics menu, and your mail program opens a new mail to us.
-
-Web: use &quot;Visit Zor Software&apos;s Web Page&quot; in the Help Topics menu to see our other games and the latest version of Varnholt.
-
-Thank you for playing!</source>
-        <comment>1900</comment>
-        <translation>Varnholt est une création de Zor Software.
-
-Nous serions ravis d&apos;avoir de vos nouvelles : questions, idées pour le jeu, ou simplement le récit de votre plus beau tir.
-
-Courriel : choisissez « Écrire à Zor Software » dans le menu Sujets d&apos;aide, et votre logiciel de messagerie ouvre un nouveau message à notre adresse.
-
-Web : choisissez « Visiter le site de Zor Software » dans le menu Sujets d&apos;aide pour découvrir nos autres jeux et la dernière version de Varnholt.
-
-Merci d&apos;avoir joué !</translation>
     </message>
     <message>
         <source>You just shot yourself. (Thought you&apos;d want to know...)</source>
@@ -1236,6 +1198,52 @@ Merci d&apos;avoir joué !</translation>
         <source>Don&apos;t you want to play one more set?</source>
         <comment>2711</comment>
         <translation>Vous ne voulez pas faire une autre partie ?</translation>
+    </message>
+    <message>
+        <source>Varnholt is an artillery duel for two players, for one player against the computer (skill Poor, Fair or Good), or for one player alone who fires both guns. Two guns face each other across hills under a starry night sky, each with 100 men at the start of a round.
+
+Take turns: set the muzzle speed and the elevation of your gun with the sliders, press Shoot and watch the shell fly under gravity and, when it is on, wind. A direct hit on the enemy gun wins the round; a shell that bursts on your own gun loses it. A near miss kills some enemy men; after every shot that decides nothing a few of yours desert, and a gun with no men left loses the round.
+
+A set has 5, 10 or 20 rounds. After each round a summary shows the score with the computer&apos;s remark, a sarcastic one when someone hits his own gun; after the set the Player List records the standings.
+
+Stars twinkle, the moon wanes from round to round, and meteors and lightning light up the night while you think. Press F1 in the Player List for the whole manual.</source>
+        <comment>1000</comment>
+        <translation>Varnholt est un duel d&apos;artillerie à deux, contre l&apos;ordinateur (niveau Faible, Moyen ou Bon) ou en solo avec les deux canons. Deux canons se font face par-dessus les collines sous un ciel étoilé, chacun avec 100 hommes en début de manche.
+
+Chacun son tour : réglez la vitesse et la hausse avec les curseurs, appuyez sur Tirer et suivez l&apos;obus, poussé par le vent s&apos;il est activé. Un coup au but sur le canon ennemi gagne la manche, un obus sur le vôtre la perd. Un tir tout près tue des hommes de l&apos;ennemi ; après chaque tir sans résultat, quelques-uns des vôtres désertent, et un canon sans hommes perd la manche.
+
+Une partie compte 5, 10 ou 20 manches. Après chaque manche, un bilan donne le score et une remarque de l&apos;ordinateur, moqueuse quand on touche son propre canon ; en fin de partie, la liste des joueurs enregistre le classement.
+
+Les étoiles scintillent, la lune décroît, et météores et éclairs illuminent la nuit pendant que vous réfléchissez. F1 dans la liste des joueurs ouvre le manuel.</translation>
+    </message>
+    <message>
+        <source>Varnholt is made by %1. We would be glad to hear from you: questions, ideas for the game, or simply the story of your best shot.
+
+By post:
+%1
+%2
+
+By e-mail: %3
+The mail item of the Help Topics menu opens a new mail to this address in your mail program.
+
+On the web: %4
+The web page item of the Help Topics menu opens it in your browser: our other games and the latest version of Varnholt are there.
+
+Thank you for playing!</source>
+        <comment>1900</comment>
+        <translation>Varnholt est une création de %1. Nous serions ravis d&apos;avoir de vos nouvelles : questions, idées pour le jeu, ou simplement le récit de votre plus beau tir.
+
+Par courrier :
+%1
+%2
+
+Par courriel : %3
+L&apos;entrée de courriel du menu Sujets d&apos;aide ouvre un nouveau message à cette adresse dans votre logiciel de messagerie.
+
+Sur le web : %4
+L&apos;entrée web du menu Sujets d&apos;aide ouvre la page dans votre navigateur : vous y trouverez nos autres jeux et la dernière version de Varnholt.
+
+Merci d&apos;avoir joué !</translation>
     </message>
 </context>
 <context>

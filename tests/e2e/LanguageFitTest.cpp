@@ -22,6 +22,7 @@
 
 #include "button/ZorButton.h"
 #include "common/StringTable.h"
+#include "TranslatedLanguages.h"
 #include "game/GameWindowFixture.h"
 #include "game/Wind.h"
 #include "manual/frmManual.h"

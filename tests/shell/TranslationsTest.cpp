@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "TestSupport.h"
+#include "TranslatedLanguages.h"
 
 namespace {
 

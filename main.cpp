@@ -8,15 +8,21 @@
 #include "shell/DisplayCheck.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
+#include "replay/SetReplay.h"
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine::Options options = CommandLine::Parse(arguments);
-  if (options.action != CommandLine::Action::Run) {
+  if (options.action != CommandLine::Action::Run && options.action != CommandLine::Action::Verify) {
     std::FILE* out = options.action == CommandLine::Action::Refuse ? stderr : stdout;
     std::fputs(options.text.toLocal8Bit().constData(), out);
     return CommandLine::ExitStatus(options.action);
+  }
+  if (options.action == CommandLine::Action::Verify) {
+    const replay::FileCheck check = replay::VerifyFile(options.replayFile);
+    std::fprintf(check.exitCode == 0 ? stdout : stderr, "%s\n", check.text.toLocal8Bit().constData());
+    return check.exitCode;
   }
   DisplayCheck::Probe display(options.platform, options.display);
   if (!display.Missing().isEmpty()) {

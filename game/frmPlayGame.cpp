@@ -30,6 +30,8 @@
 #include "game/Timeline.h"
 #include "game/WeatherPainter.h"
 #include "game/Wind.h"
+#include "common/Version.h"
+#include "replay/ReplayStore.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
@@ -144,8 +146,32 @@ void frmPlayGame::Form_Activate() {
   ui_.picGameField->Clear();
   LoadPreferences();
   for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+  StartMoveLog();
   play_.StartSet();
   StartRound();
+}
+
+// Every set with a seed of its own is kept as a replay once it ends or is left.
+void frmPlayGame::StartMoveLog() {
+  const std::optional<std::uint64_t> seed = services().random->SeedForSet();
+  if (!seed) return;
+  play_.UseSeed(*seed);
+  replayStarted_ = services().clock->Now().toUTC();
+  const replay::Header header{replay::kFormatVersion, Version::kString,
+                              replayStarted_.toString(Qt::ISODate).toStdString()};
+  const replay::SetOptions options{session().NumRounds, static_cast<int>(layout_.size),
+                                   ui_.chkWind->isChecked(),  ui_.chkMeteors->isChecked(),
+                                   ui_.chkLightning->isChecked(), ui_.chkSound->isChecked()};
+  play_.StartRecording([this](const replay::Record& record) { KeepRecord(record); }, header, options);
+}
+
+void frmPlayGame::KeepRecord(const replay::Record& record) {
+  replayLog_ += replay::ToLine(record) + '\n';
+  if (!std::holds_alternative<replay::End>(record)) return;
+  QString why;
+  if (!replay::SaveReplay(replayLog_, replayStarted_, session().PlayerNames[1], session().PlayerNames[2],
+                          Settings::ReplaysKept(), &why))
+    qWarning("The replay of this set was not kept: %s", qPrintable(why));
 }
 
 void frmPlayGame::LoadPreferences() {

@@ -69,6 +69,8 @@ class frmPlayGame : public QWidget {
   void DescribeForAssistiveTechnology();
   void Form_Activate();
   void LoadPreferences();
+  void StartMoveLog();
+  void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
   void BeginTurn();
@@ -111,4 +113,6 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  std::string replayLog_;
+  QDateTime replayStarted_;
 };

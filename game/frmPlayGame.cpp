@@ -31,7 +31,9 @@
 #include "game/WeatherPainter.h"
 #include "game/Wind.h"
 #include "common/Version.h"
+#include "game/ReplayWatch.h"
 #include "replay/ReplayStore.h"
+#include <QDir>
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
@@ -61,8 +63,10 @@ std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option ==
 }  // namespace
 
 frmPlayGame::frmPlayGame(QWidget* parent)
-    : QWidget(parent), play_(session(), *services().random, *services().clock) {
+    : QWidget(parent), play_(session(), *services().random, *services().clock), watch_(ReplayWatch::Take()) {
   auto& s = session();
+  // The replay bar needs the top row that the Small layout gives to Shoot.
+  if (watch_) s.ScreenSize = std::max<std::int16_t>(s.ScreenSize, 2);
   if (s.NumRounds < 1) s.NumRounds = RoundsFor(Settings::NumRoundsOption());
   animation_ = new Timeline(this);
   burst_ = new Timeline(this);
@@ -80,6 +84,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   layout_ = PlayGameControls::LayoutOnScreen(s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize
                                                                                   : Settings::ScreenSize());
   ui_.Apply(layout_, this);
+  if (watch_) WatchReplay();
 
   ui_.frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
   QString second = s.PlayerNames[2];
@@ -144,9 +149,13 @@ void frmPlayGame::Form_Activate() {
   ui_.cmdShoot->Refresh();
   ui_.cmdQuit->Refresh();
   ui_.picGameField->Clear();
-  LoadPreferences();
-  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
-  StartMoveLog();
+  if (watch_) {
+    LoadReplayOptions();
+  } else {
+    LoadPreferences();
+    for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+    StartMoveLog();
+  }
   play_.StartSet();
   StartRound();
 }
@@ -174,6 +183,68 @@ void frmPlayGame::KeepRecord(const replay::Record& record) {
     qWarning("The replay of this set was not kept: %s", qPrintable(why));
 }
 
+// The set's own boxes, the viewer's sound and trajectory; the seed last, since checking Wind
+// draws a wind.
+void frmPlayGame::LoadReplayOptions() {
+  session().GameSpeed = Settings::GameSpeed();
+  StartGameSpeed_ = session().GameSpeed;
+  const replay::SetOptions& o = watch_->Options();
+  ui_.chkSound->setChecked(Settings::BoxSetting(Settings::Box::Sound) == 1);
+  ui_.chkTrajectory->setChecked(Settings::BoxSetting(Settings::Box::Trajectory) == 1);
+  ui_.chkMeteors->setChecked(o.meteors);
+  ui_.chkLightning->setChecked(o.lightning);
+  ui_.chkWind->setChecked(o.wind);
+  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
+  play_.UseSeed(watch_->Seed());
+}
+
+void frmPlayGame::WatchReplay() {
+  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Replay"));
+  ui_.cmdQuit->SetCaption(QStringLiteral("Close Replay <Esc>"));
+  const game::TwipRect& quit = layout_.cmdQuit;
+  watch_->BuildBar(this, QRect(105, quit.top, quit.left - 210, quit.height), Second());
+  const auto inStep = [this](std::uint64_t draws) {
+    if (play_.SkipTo(draws)) return true;
+    ReplayDisagrees(QStringLiteral("the random draws differ"));
+    return false;
+  };
+  watch_->SetMoves({
+      [this, inStep](std::uint64_t draws) {
+        if (inStep(draws)) ShowMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
+      },
+      [this, inStep](std::uint64_t draws, bool sound) {
+        if (inStep(draws)) ShowLightning(play_.ReplayLightning(sound));
+      },
+      [this, inStep](std::uint64_t draws, bool on) {
+        if (inStep(draws)) ui_.chkWind->setChecked(on);
+      },
+      [this, inStep](std::uint64_t draws, int speed, int angle) {
+        if (!inStep(draws)) return;
+        const int me = play_.Turn();
+        ui_.scrollSpeed[me]->setValue(speed);
+        ui_.scrollAngle[me]->setValue(angle);
+        cmdShoot_Click();
+      },
+      [this] {
+        services().prompter->Message(this, {windowTitle().trimmed(), QStringLiteral("Here the set was left."),
+                                            PromptIcon::Information, PromptButtons::Ok, std::nullopt});
+        Leave();
+      },
+      [this](const QString& why) { ReplayDisagrees(why); },
+  });
+}
+
+void frmPlayGame::ReplayDisagrees(const QString& why) {
+  StopEverything();
+  closing_ = false;
+  services().prompter->Message(
+      this, {windowTitle().trimmed(),
+             QStringLiteral("%1\n\ndoes not agree with the set it was made from (%2), so it is not shown any further.")
+                 .arg(QDir::toNativeSeparators(watch_->Path()), why),
+             PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
+  Leave();
+}
+
 void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
@@ -182,6 +253,7 @@ void frmPlayGame::LoadPreferences() {
 }
 
 void frmPlayGame::StartRound() {
+  if (watch_) watch_->RoundStarted();
   for (int i = 1; i <= 2; ++i) {
     ui_.scrollAngle[i]->setValue(75);
     ui_.scrollSpeed[i]->setValue(300);
@@ -257,6 +329,7 @@ void frmPlayGame::BeginTurn() {
 }
 
 void frmPlayGame::HumanTurn() {
+  if (watch_) return WatchHumanTurn();
   ui_.scrollGameSpeed->setEnabled(true);
   ui_.scrollGameSpeed->setValue(session().GameSpeed);
   ui_.chkTrajectory->setEnabled(true);
@@ -272,6 +345,22 @@ void frmPlayGame::HumanTurn() {
   UpdateTabOrder();
   ui_.cmdShoot->SetEnabled(true);
   ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+}
+
+// Only what changes the view works: the game speed, the replay's own buttons and Close.
+void frmPlayGame::WatchHumanTurn() {
+  const int me = play_.Turn();
+  ui_.scrollSpeed[me]->setEnabled(false);
+  ui_.scrollAngle[me]->setEnabled(false);
+  if (!layout_.compact) ui_.FieldPiece_[me]->setEnabled(false);
+  ui_.scrollGameSpeed->setEnabled(true);
+  ui_.scrollGameSpeed->setValue(session().GameSpeed);
+  ui_.chkTrajectory->setEnabled(false);
+  chkTrajectory_Click();
+  chkSound_Click();
+  ui_.cmdQuit->SetEnabled(true);
+  watch_->TurnStarted();
+  watch_->HumanTurn(play_);
 }
 
 void frmPlayGame::UpdateTabOrder() {
@@ -348,6 +437,7 @@ void frmPlayGame::DisableShotControls() {
 }
 
 void frmPlayGame::SetHazardTimers(bool on) {
+  if (watch_) on = false;  // a replay's hazards come from its log
   on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
   on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
@@ -402,7 +492,9 @@ void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
 
 void frmPlayGame::ResolveShot() {
   if (closing_) return;
-  if (play_.Resolve() == game::AfterShot::NextTurn) {
+  const game::AfterShot after = play_.Resolve();
+  if (watch_ && !watch_->CheckShot(play_)) return;
+  if (after == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
     EndRound();
@@ -446,11 +538,13 @@ void frmPlayGame::chkTrajectory_Click() {
 
 void frmPlayGame::chkMeteors_Click() {
   play_.Touch();
+  if (watch_) return;
   ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
 }
 
 void frmPlayGame::chkLightning_Click() {
   play_.Touch();
+  if (watch_) return;
   ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
 
@@ -467,9 +561,13 @@ void frmPlayGame::chkWind_Click() {
 
 // ---- Night-sky hazards --------------------------------------------------------------------
 
-void frmPlayGame::timerMeteors_Timer() {
-  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
-  if (!meteor) return;
+void frmPlayGame::timerMeteors_Timer() { ShowMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
+
+void frmPlayGame::ShowMeteor(std::optional<game::Meteor> meteor) {
+  if (!meteor) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no meteor falls where the replay has one"));
+    return;
+  }
   if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
   const std::optional<game::FieldPoint> strike = meteor->strike;
   hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
@@ -485,14 +583,19 @@ void frmPlayGame::MeteorOver() {
   const bool falling = play_.phase() == Phase::MeteorFalling;
   play_.EndMeteor();
   if (!falling || closing_) return;
+  if (watch_) return watch_->HumanTurn(play_);
   if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
 
 // The whole window refuses input from the first bolt until two seconds after the bolts vanish.
-void frmPlayGame::timerLightning_Timer() {
-  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
-  if (!strike) return;
+void frmPlayGame::timerLightning_Timer() { ShowLightning(play_.LightningTick(SoundOn_)); }
+
+void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
+  if (!strike) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no lightning strikes where the replay has it"));
+    return;
+  }
   ui_.timerMeteors->stop();
   ui_.timerLightning->stop();
   const QPointer<QWidget> focus = focusWidget();
@@ -504,8 +607,9 @@ void frmPlayGame::timerLightning_Timer() {
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
-      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
       play_.EndLightning();
+      if (watch_) return watch_->HumanTurn(play_);
+      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
     });
   });
 }
@@ -516,6 +620,8 @@ void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
   ui_.timerMeteors->stop();
   ui_.timerLightning->stop();
+  // Closing a replay asks nothing and keeps no setting.
+  if (watch_) return Leave();
   if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
         this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
@@ -556,7 +662,7 @@ void frmPlayGame::StopEverything() {
 void frmPlayGame::CloseAndShowPlayers() {
   StopEverything();
   close();
-  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
+  WindowRegistry::Show(QString::fromLatin1(watch_ ? WindowNames::kReplays : WindowNames::kGetPlayers));
 }
 
 bool frmPlayGame::Form_QueryUnload(bool byUser) {

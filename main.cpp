@@ -8,7 +8,10 @@
 #include "shell/DisplayCheck.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
+#include "game/ReplayWatch.h"
 #include "replay/SetReplay.h"
+#include "shell/WindowNames.h"
+#include <QFile>
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
@@ -24,6 +27,19 @@ int main(int argc, char* argv[]) {
     std::fprintf(check.exitCode == 0 ? stdout : stderr, "%s\n", check.text.toLocal8Bit().constData());
     return check.exitCode;
   }
+  // A replay to watch is checked before anything is shown: a damaged one is said in one line.
+  std::vector<replay::Record> replayRecords;
+  if (!options.replayFile.isEmpty()) {
+    const replay::FileCheck check = replay::VerifyFile(options.replayFile);
+    if (check.exitCode != 0) {
+      std::fprintf(stderr, "%s\n", check.text.toLocal8Bit().constData());
+      return check.exitCode;
+    }
+    QFile file(options.replayFile);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    replayRecords = replay::ParseLog(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).records;
+  }
   DisplayCheck::Probe display(options.platform, options.display);
   if (!display.Missing().isEmpty()) {
     std::fprintf(stderr, "%s\n", display.Missing().toLocal8Bit().constData());
@@ -38,7 +54,9 @@ int main(int argc, char* argv[]) {
   if (options.seed) production.random.Seed(*options.seed);
   SetServices(production.AsServices());
   WindowRegistry::RegisterWindows();
-  const auto instanceLock = basVarnholt::Main();
+  if (!replayRecords.empty()) ReplayWatch::Offer(std::move(replayRecords), options.replayFile);
+  const auto instanceLock =
+      basVarnholt::Main(options.replayFile.isEmpty() ? QString() : QString::fromLatin1(WindowNames::kPlayGame));
   if (!instanceLock) return 0;
   return app.exec();
 }

@@ -7,7 +7,7 @@
 set -euo pipefail
 core=(
   build-essential cmake file pkg-config qt6-base-dev libpulse-dev libxcb1-dev
-  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
+  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb clang
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
 )
 extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)

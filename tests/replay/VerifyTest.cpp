@@ -107,6 +107,8 @@ TEST(VerifyTest, EveryDamagedReplayIsNamedByLineAndNothingCrashes) {
                    "round 1, shot 1: draws differs"});
   table.push_back({"changed men", Edited(good, "digest", "\"men\":[", "\"men\":[9"), ReplayOutcome::Unreadable,
                    "field \"men\" must be two whole numbers"});
+  table.push_back({"a skip of years", Edited(good, "shot", "\"draws\":", "\"draws\":9000000"), ReplayOutcome::Disagree,
+                   "round 1, shot 1: draws differs"});
   table.push_back({"future version", Edited(good, "header", "\"format\":1", "\"format\":2"), ReplayOutcome::Unreadable,
                    "line 1: written by a newer version of the program (format 2; this one reads format 1)"});
   table.push_back({"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ReplayOutcome::Unreadable,

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QLockFile>
 #include <cstdio>
+#include <memory>
 
 #include "shell/QtServices.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
+#include "shell/EndOnSignal.h"
+#include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "game/ReplayWatch.h"
@@ -55,7 +58,12 @@ int main(int argc, char* argv[]) {
   SetServices(production.AsServices());
   WindowRegistry::RegisterWindows();
   if (!replayRecords.empty()) ReplayWatch::Offer(std::move(replayRecords), options.replayFile);
-  const auto instanceLock =
+  std::unique_ptr<QLockFile> instanceLock;
+  EndOnSignal::Install([&instanceLock] {
+    RunningCopy::StopListening();
+    if (instanceLock) instanceLock->unlock();
+  });
+  instanceLock =
       basVarnholt::Main(options.replayFile.isEmpty() ? QString() : QString::fromLatin1(WindowNames::kPlayGame));
   if (!instanceLock) return 0;
   return app.exec();

@@ -67,15 +67,14 @@ void ReplayWatch::BuildBar(QWidget* window, const QRect& bar, int secondMs) {
   secondMs_ = secondMs;
   const double k = PixelsPerTwip(nullptr);
   const auto px = [k](int twips) { return static_cast<int>(std::lround(twips * k)); };
-  const int w = 1350, gap = 105;
+  const int w = 1500, gap = 105;
   const char* captions[3] = {"&Pause", "&Next Shot", "Next &Round"};
   ZorButton** buttons[3] = {&cmdPause_, &cmdNextShot_, &cmdNextRound_};
   const char* names[3] = {"cmdPause", "cmdNextShot", "cmdNextRound"};
   for (int i = 0; i < 3; ++i) {
     ZorButton* b = new ZorButton(window);
-    b->LoadLayout(QString::fromLatin1(WindowNames::kPlayGame), QStringLiteral("cmdQuit"));
+    b->LoadLayout(QString::fromLatin1(WindowNames::kPlayGame), QString::fromLatin1(names[i]));
     b->SetCaption(QString::fromLatin1(captions[i]));
-    b->SetCancel(false);
     b->setObjectName(QString::fromLatin1(names[i]));
     b->setGeometry(px(bar.left() + i * (w + gap)), px(bar.top()), px(w), px(bar.height()));
     b->show();
@@ -86,7 +85,7 @@ void ReplayWatch::BuildBar(QWidget* window, const QRect& bar, int secondMs) {
   connect(cmdNextRound_, &ZorButton::Click, this, &ReplayWatch::NextRound);
   label_ = PlainLabel(new QLabel(window));
   label_->setObjectName(QStringLiteral("labelReplay"));
-  label_->setText(QStringLiteral("Replay: the standings do not change"));
+  label_->setText(QStringLiteral("Watching a replay"));
   const int left = bar.left() + 3 * (w + gap);
   label_->setGeometry(px(left), px(bar.top()), px(bar.right() - left), px(bar.height()));
   label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -156,7 +155,7 @@ void ReplayWatch::RoundStarted() {
 
 void ReplayWatch::Pause() {
   paused_ = !paused_;
-  cmdPause_->SetCaption(paused_ ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+  cmdPause_->SetCaption(paused_ ? QStringLiteral("&Play") : QStringLiteral("&Pause"));
   if (!paused_ && waiting_) timer_->start(0);
 }
 

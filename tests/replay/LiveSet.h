@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "Fakes.h"
+#include <QDateTime>
+
 #include "common/Players.h"
 #include "common/Random.h"
 #include "common/Standard.h"
@@ -18,6 +19,12 @@
 namespace replay_test {
 
 using namespace replay;
+
+// Moved on by the players' waits; the model reads the turn's times from it.
+struct TickingClock : Clock {
+  QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(12, 0, 30), Qt::UTC);
+  QDateTime Now() const override { return now; }
+};
 
 struct SetRules {
   std::uint64_t seed = 1;
@@ -38,7 +45,7 @@ inline std::vector<std::int16_t> Ground(const game::SetPlay& play) {
 
 struct LiveSet {
   basVarnholt::Session s;
-  FakeClock clock;
+  TickingClock clock;
   MersenneRandom notUsed{0};
   game::SetPlay play{s, notUsed, clock};
   std::vector<Record> log;

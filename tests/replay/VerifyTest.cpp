@@ -79,6 +79,10 @@ TEST(VerifyTest, ExitCodesFromTheProgramWithoutADisplay) {
     EXPECT_EQ(said.count('\n'), 1) << "one line";
   }
   EXPECT_EQ(RunProgram({"--verify"}).exitCode, 2) << "--verify alone is a usage mistake";
+  // Watching a damaged replay stops before any display is needed, with the same line.
+  const ProgramRun watch = RunProgram({"--replay", table[2].path});
+  EXPECT_EQ(watch.exitCode, 2);
+  EXPECT_TRUE(watch.err.contains("line 1: not a replay")) << watch.err.toStdString();
 }
 
 TEST(VerifyTest, EveryDamagedReplayIsNamedByLineAndNothingCrashes) {

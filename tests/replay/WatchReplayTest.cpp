@@ -12,6 +12,7 @@
 #include "game/GameWindowFixture.h"
 #include "game/ReplayWatch.h"
 #include "replay/ReplayStore.h"
+#include "replay/SetReplay.h"
 #include "replay/frmReplays.h"
 #include "roster/frmGetPlayers.h"
 #include "roster/RosterFixture.h"
@@ -123,6 +124,24 @@ TEST_F(WatchReplayTest, TheReplayShowsTheSameFieldAtEveryMoveAndChangesNoStandin
   EXPECT_EQ(FileBytes("Varnholt.Data"), standings) << "watching updates no standings";
   EXPECT_EQ(session().PlayerNames[1], "Annika");
   EXPECT_FALSE(session().Watching);
+}
+
+// A set left in its first round is kept as well, marked as left, and still checks out.
+TEST_F(WatchReplayTest, ASetLeftEarlyIsKeptAndMarked) {
+  QPointer<frmPlayGame> game = Open();
+  ASSERT_TRUE(WaitForHuman());
+  Fire(640, 48);
+  ASSERT_TRUE(WaitForHuman());
+  game->cmdQuit_Click();
+  ASSERT_TRUE(WaitFor([&] { return game.isNull(); }));
+  const std::vector<replay::ReplayEntry> kept = replay::ListReplays(replay::ReplayFolder());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(kept[0].completed);
+  EXPECT_TRUE(kept[0].winner.isEmpty());
+  EXPECT_EQ(kept[0].rounds, 1);
+  const replay::ReplayOutcome out = replay::Verify(FileBytes(kept[0].path).toStdString());
+  EXPECT_EQ(out.status, replay::ReplayOutcome::Agree) << out.message;
+  EXPECT_FALSE(out.completed);
 }
 
 // An edited replay is refused before anything is shown, with the file and the place named.

@@ -126,6 +126,30 @@ TEST_F(WatchReplayTest, TheReplayShowsTheSameFieldAtEveryMoveAndChangesNoStandin
   EXPECT_FALSE(session().Watching);
 }
 
+// Next Round hurries through the rest of the round at the fastest speed, then gives the
+// viewer's speed back; Pause says what pressing it again does.
+TEST_F(WatchReplayTest, NextRoundHurriesToTheNextRoundAndPauseTogglesItsCaption) {
+  PlaySet();
+  ASSERT_TRUE(WaitFor([] { return WindowRegistry::Find("frmGetPlayers") != nullptr; }));
+  Settings::Write("GameSpeed", "40");
+  WindowRegistry::CloseAll();
+  ProcessEvents();
+  auto* replays = qobject_cast<frmReplays*>(WindowRegistry::Show("frmReplays"));
+  ASSERT_NE(replays, nullptr);
+  replays->cmdWatch_Click();
+  QPointer<frmPlayGame> watched = qobject_cast<frmPlayGame*>(WindowRegistry::Find("frmPlayGame"));
+  ASSERT_TRUE(watched);
+  auto* pause = watched->findChild<ZorButton*>("cmdPause");
+  pause->Click();
+  EXPECT_EQ(pause->Caption(), "&Play");
+  ASSERT_TRUE(WaitFor([&] { return watched && watched->Play().phase() == game::Phase::AwaitingHuman; }));
+  watched->findChild<ZorButton*>("cmdNextRound")->Click();
+  EXPECT_EQ(pause->Caption(), "&Pause") << "hurrying plays on";
+  EXPECT_EQ(session().GameSpeed, 99);
+  ASSERT_TRUE(WaitFor([&] { return watched && watched->RoundNumber() == 2; }, 20000));
+  EXPECT_EQ(session().GameSpeed, 40) << "the viewer's speed again";
+}
+
 // A set left in its first round is kept as well, marked as left, and still checks out.
 TEST_F(WatchReplayTest, ASetLeftEarlyIsKeptAndMarked) {
   QPointer<frmPlayGame> game = Open();

@@ -11,6 +11,7 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/InputLock.h"
+#include "game/ReplayWatch.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
 #include "shell/Session.h"
@@ -35,6 +36,7 @@ void frmPlayGame::DisableShotControls() {
 }
 
 void frmPlayGame::SetHazardTimers(bool on) {
+  if (watch_) on = false;  // a replay's hazards come from its log
   on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
   on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
@@ -89,7 +91,9 @@ void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
 
 void frmPlayGame::ResolveShot() {
   if (closing_) return;
-  if (play_.Resolve() == game::AfterShot::NextTurn) {
+  const game::AfterShot after = play_.Resolve();
+  if (watch_ && !watch_->CheckShot(play_)) return;
+  if (after == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
     EndRound();

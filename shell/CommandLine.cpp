@@ -42,6 +42,9 @@ Options Parse(const QStringList& arguments) {
       {QStringLiteral("lang"),
        QCoreApplication::translate("CommandLine", "Speak the language CODE (de, fr, ...) instead of the desktop's; en for English."),
        QStringLiteral("CODE")},
+      {QStringLiteral("replay"), QCoreApplication::translate("CommandLine", "Watch the set kept in FILE."), QStringLiteral("FILE")},
+      {QStringLiteral("verify"),
+       QCoreApplication::translate("CommandLine", "With --replay: check FILE without a display (exit 0: it agrees, 1: it does not, 2: unreadable).")},
   };
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -80,6 +83,14 @@ Options Parse(const QStringList& arguments) {
     result.action = Action::ShowVersion;
     result.text = QStringLiteral("Varnholt %1\n").arg(QString::fromLatin1(Version::kString));
     return result;
+  }
+  if (parser.isSet(QStringLiteral("replay"))) {
+    result.replayFile = parser.value(QStringLiteral("replay"));
+    if (result.replayFile.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--replay needs a file."));
+  }
+  if (parser.isSet(QStringLiteral("verify"))) {
+    if (result.replayFile.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--verify needs --replay FILE."));
+    result.action = Action::Verify;
   }
   result.platform = parser.value(QStringLiteral("platform"));
   result.display = parser.value(QStringLiteral("display"));

@@ -15,7 +15,7 @@ core=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
   xcompmgr openbox locales
 )

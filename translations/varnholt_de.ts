@@ -51,6 +51,22 @@
         <source>--seed needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>--seed braucht eine ganze Zahl ab 0, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Watch the set kept in FILE.</source>
+        <translation>Die in DATEI gespeicherte Partie ansehen.</translation>
+    </message>
+    <message>
+        <source>With --replay: check FILE without a display (exit 0: it agrees, 1: it does not, 2: unreadable).</source>
+        <translation>Mit --replay: FILE ohne Bildschirm prüfen (Status 0: stimmt, 1: stimmt nicht, 2: unlesbar).</translation>
+    </message>
+    <message>
+        <source>--replay needs a file.</source>
+        <translation>--replay braucht eine Datei.</translation>
+    </message>
+    <message>
+        <source>--verify needs --replay FILE.</source>
+        <translation>--verify braucht --replay FILE.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -221,27 +237,6 @@ gesp./gew.|^Punkte im Schnitt|^Aktueller Rang|Rec#Holder</translation>
 </context>
 <context>
     <name>StringTable</name>
-    <message>
-        <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
-
-Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
-
-Choosing the players. Double-click a name (or highlight it and press Enter) to make that player Player 1. Then double-click a second name, or tick the &quot;Play the Computer!&quot; box to play against the computer. The set starts as soon as the second player is chosen. If you picked the wrong first player, double-click the name in the Player 1 frame to let it go again; the same name cannot take both places. When you play the computer, the game first asks how well the computer should shoot: Poor, Fair or Good.
-
-The options. The second tab, The Options, holds the choices that apply to every set: the size of the battlefield (Small, Normal or Large), the number of rounds in a set (5, 10 or 20; 10 unless you choose otherwise) and, where your desktop can show it, windows that fade in and out. The choices are remembered for the next time.
-
-The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.</source>
-        <comment>1100</comment>
-        <translation>In der Spielerliste fängt jedes Spiel an. Sie zeigt alle eingetragenen Spieler mit ihren gespielten und gewonnenen Partien, ihren Punkten im Schnitt und ihrem aktuellen Rang. Die Liste steht in der Datei Varnholt.Data in deinem eigenen Datenordner (~/.local/share/Varnholt, wenn das Spiel nicht mit --data-dir gestartet wird), so dass die Wertung beim nächsten Mal wieder da ist.
-
-Spieler eintragen. Ist die Liste leer, sagt das Spiel das und bittet dich, zuerst Spieler aufzunehmen. Drück den Knopf zum Hinzufügen, gib einen Namen mit höchstens 20 Zeichen ein und bestätige ihn; der Name darf noch nicht in der Liste stehen. Der Knopf zum Ändern benennt den markierten Spieler um, und der Knopf zum Löschen (oder die Entf-Taste) entfernt den markierten Spieler nach einer Sicherheitsfrage. Ein neuer Spieler steht unten in der Liste, ohne gespielte Partien, ohne Schnitt und ohne Rang; der Rang wird berechnet, sobald er eine Partie zu Ende gespielt hat.
-
-Die Spieler wählen. Ein Doppelklick auf einen Namen (oder markieren und Eingabe drücken) macht diesen Spieler zu Spieler 1. Dann einen zweiten Namen doppelt anklicken oder das Feld „Gegen den Computer!“ ankreuzen, um gegen den Computer zu spielen. Die Partie beginnt, sobald der zweite Spieler gewählt ist. Hast du den falschen ersten Spieler erwischt, gibt ihn ein Doppelklick auf den Namen im Rahmen von Spieler 1 wieder frei; derselbe Name kann nicht beide Plätze besetzen. Spielst du gegen den Computer, fragt das Spiel zuerst, wie gut er schießen soll: Schwach, Mittel oder Gut.
-
-Die Optionen. Die zweite Registerkarte, Die Optionen, enthält, was für jede Partie gilt: die Größe des Schlachtfelds (Klein, Normal oder Groß), die Zahl der Runden einer Partie (5, 10 oder 20; 10, wenn du nichts anderes wählst) und, wo dein Desktop es kann, Fenster, die sanft ein- und ausgeblendet werden. Die Auswahl bleibt für das nächste Mal erhalten.
-
-Die übrigen Knöpfe. Der Hilfe-Knopf (oder F1) öffnet diese Anleitung, der Mail-Knopf schreibt einem Freund eine E-Mail über das Spiel, und der Knopf zum Beenden (oder Esc) beendet das Programm nach einer Sicherheitsfrage.</translation>
-    </message>
     <message>
         <source>A game is a set of rounds, 10 unless you have chosen 5 or 20 on the options tab of the Player List. Every round is fought on a newly drawn battlefield, and both guns start every round with 100 men. In the first round the starting player is drawn by chance (a human always starts against the computer); after that, the loser of the previous round fires first.
 
@@ -1246,6 +1241,31 @@ Der Web-Eintrag im Menü Hilfethemen öffnet die Seite in deinem Browser: Dort f
 
 Danke fürs Spielen!</translation>
     </message>
+    <message>
+        <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
+
+Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
+
+Choosing the players. Double-click a name (or highlight it and press Enter) to make that player Player 1. Then double-click a second name, or tick the &quot;Play the Computer!&quot; box to play against the computer. The set starts as soon as the second player is chosen. If you picked the wrong first player, double-click the name in the Player 1 frame to let it go again; the same name cannot take both places. When you play the computer, the game first asks how well the computer should shoot: Poor, Fair or Good.
+
+The options. The second tab, The Options, holds the choices that apply to every set: the size of the battlefield (Small, Normal or Large), the number of rounds in a set (5, 10 or 20; 10 unless you choose otherwise) and, where your desktop can show it, windows that fade in and out. The choices are remembered for the next time.
+
+The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.
+
+Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window: the sets kept, the newest first, with their date, players, rounds and winner. Choose one and press Watch (or double-click it): the set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move, Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. Nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window, and its Close button to the Player List. A replay that has been damaged or edited is refused with a message saying which line is wrong. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number.</source>
+        <comment>1100</comment>
+        <translation>In der Spielerliste fängt jedes Spiel an. Sie zeigt alle eingetragenen Spieler mit ihren gespielten und gewonnenen Partien, ihren Punkten im Schnitt und ihrem aktuellen Rang. Die Liste steht in der Datei Varnholt.Data in deinem eigenen Datenordner (~/.local/share/Varnholt, wenn das Spiel nicht mit --data-dir gestartet wird), so dass die Wertung beim nächsten Mal wieder da ist.
+
+Spieler eintragen. Ist die Liste leer, sagt das Spiel das und bittet dich, zuerst Spieler aufzunehmen. Drück den Knopf zum Hinzufügen, gib einen Namen mit höchstens 20 Zeichen ein und bestätige ihn; der Name darf noch nicht in der Liste stehen. Der Knopf zum Ändern benennt den markierten Spieler um, und der Knopf zum Löschen (oder die Entf-Taste) entfernt den markierten Spieler nach einer Sicherheitsfrage. Ein neuer Spieler steht unten in der Liste, ohne gespielte Partien, ohne Schnitt und ohne Rang; der Rang wird berechnet, sobald er eine Partie zu Ende gespielt hat.
+
+Die Spieler wählen. Ein Doppelklick auf einen Namen (oder markieren und Eingabe drücken) macht diesen Spieler zu Spieler 1. Dann einen zweiten Namen doppelt anklicken oder das Feld „Gegen den Computer!“ ankreuzen, um gegen den Computer zu spielen. Die Partie beginnt, sobald der zweite Spieler gewählt ist. Hast du den falschen ersten Spieler erwischt, gibt ihn ein Doppelklick auf den Namen im Rahmen von Spieler 1 wieder frei; derselbe Name kann nicht beide Plätze besetzen. Spielst du gegen den Computer, fragt das Spiel zuerst, wie gut er schießen soll: Schwach, Mittel oder Gut.
+
+Die Optionen. Die zweite Registerkarte, Die Optionen, enthält, was für jede Partie gilt: die Größe des Schlachtfelds (Klein, Normal oder Groß), die Zahl der Runden einer Partie (5, 10 oder 20; 10, wenn du nichts anderes wählst) und, wo dein Desktop es kann, Fenster, die sanft ein- und ausgeblendet werden. Die Auswahl bleibt für das nächste Mal erhalten.
+
+Die übrigen Knöpfe. Der Hilfe-Knopf (oder F1) öffnet diese Anleitung, der Mail-Knopf schreibt einem Freund eine E-Mail über das Spiel, und der Knopf zum Beenden (oder Esc) beendet das Programm nach einer Sicherheitsfrage.
+
+Partien noch einmal ansehen. Jede Partie, die du spielst, wird aufbewahrt, auch eine, die du vorzeitig verlässt. Der Film-Knopf (oder Alt+R) öffnet das Fenster mit den Wiederholungen: die gespeicherten Partien, die neueste zuerst, mit Datum, Spielern, Runden und Sieger. Wähl eine aus und drück Ansehen (oder doppelklick sie): Die Partie läuft im Spielfenster noch einmal ab, mit ihren Schlachtfeldern, Schüssen, Meteoren, Blitzen und Übersichten, genau wie sie war. Pause hält sie vor dem nächsten Zug an, Nächster Schuss macht diesen Zug sofort, und Nächste Runde eilt zur nächsten Runde; der Schieber Spieltempo wirkt wie im Spiel. Nichts, was du ansiehst, ändert die Wertung. Wiederholung schließen (oder Esc) führt zurück zum Fenster der Wiederholungen, und dessen Knopf Schließen zur Spielerliste. Eine beschädigte oder bearbeitete Wiederholung wird abgewiesen, mit einer Meldung, welche Zeile nicht stimmt. Die neuesten 200 Partien werden im Ordner replays neben der Spielerliste aufbewahrt; die Einstellung ReplaysKept ändert die Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1502,6 +1522,10 @@ in …</translation>
     <message>
         <source>The list now shows the players as they are.</source>
         <translation>Die Liste zeigt jetzt die Spieler, wie sie gerade sind.</translation>
+    </message>
+    <message>
+        <source> Watch the Sets Played &lt;Alt+R&gt; </source>
+        <translation> Gespielte Partien ansehen &lt;Alt+R&gt; </translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1814,133 @@ Soll das neue Tempo ab jetzt immer gelten?</translation>
     <message>
         <source>Shoot</source>
         <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Next Shot</source>
+        <translation>&amp;Nächster Schuss</translation>
+    </message>
+    <message>
+        <source>Next &amp;Round</source>
+        <translation>Nächste &amp;Runde</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Wiederholung läuft</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source> %1 Replay</source>
+        <translation> %1 – Wiederholung</translation>
+    </message>
+    <message>
+        <source>Close Replay &lt;Esc&gt;</source>
+        <translation>Wiederholung schließen &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>Here the set was left.</source>
+        <translation>Hier wurde die Partie verlassen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+does not agree with the set it was made from (%2), so it is not shown any further.</source>
+        <translation>%1
+
+passt nicht zu der Partie, aus der sie stammt (%2), und wird deshalb nicht weiter gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReplays</name>
+    <message>
+        <source> %1 Replays</source>
+        <translation> %1 – Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>&amp;Hilfe &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close &lt;Esc&gt;</source>
+        <translation>&amp;Schließen &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>(left)</source>
+        <translation>(verlassen)</translation>
+    </message>
+    <message>
+        <source>(cannot be read)</source>
+        <translation>(nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>No sets have been kept yet: every set you play is kept here.</source>
+        <translation>Noch keine Partie gespeichert: Jede Partie, die du spielst, wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 sets kept, the newest first.</source>
+        <translation>%1 Partien gespeichert, die neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>%1
+
+cannot be read: %2</source>
+        <translation>%1
+
+kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+is not a replay this version can show.
+Line %2: %3</source>
+        <translation>%1
+
+ist keine Wiederholung, die diese Version zeigen kann.
+Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+does not agree with the set it was made from, so it is not shown.
+%2</source>
+        <translation>%1
+
+passt nicht zu der Partie, aus der sie stammt, und wird deshalb nicht gezeigt.
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
     </message>
 </context>
 <context>

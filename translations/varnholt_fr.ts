@@ -51,6 +51,22 @@
         <source>--seed needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>--seed attend un nombre entier à partir de 0, pas « %1 ».</translation>
     </message>
+    <message>
+        <source>Watch the set kept in FILE.</source>
+        <translation>Revoir la partie enregistrée dans FILE.</translation>
+    </message>
+    <message>
+        <source>With --replay: check FILE without a display (exit 0: it agrees, 1: it does not, 2: unreadable).</source>
+        <translation>Avec --replay : vérifier FILE sans écran (code 0 : conforme, 1 : non conforme, 2 : illisible).</translation>
+    </message>
+    <message>
+        <source>--replay needs a file.</source>
+        <translation>--replay attend un fichier.</translation>
+    </message>
+    <message>
+        <source>--verify needs --replay FILE.</source>
+        <translation>--verify attend --replay FILE.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -220,27 +236,6 @@
 </context>
 <context>
     <name>StringTable</name>
-    <message>
-        <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
-
-Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
-
-Choosing the players. Double-click a name (or highlight it and press Enter) to make that player Player 1. Then double-click a second name, or tick the &quot;Play the Computer!&quot; box to play against the computer. The set starts as soon as the second player is chosen. If you picked the wrong first player, double-click the name in the Player 1 frame to let it go again; the same name cannot take both places. When you play the computer, the game first asks how well the computer should shoot: Poor, Fair or Good.
-
-The options. The second tab, The Options, holds the choices that apply to every set: the size of the battlefield (Small, Normal or Large), the number of rounds in a set (5, 10 or 20; 10 unless you choose otherwise) and, where your desktop can show it, windows that fade in and out. The choices are remembered for the next time.
-
-The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.</source>
-        <comment>1100</comment>
-        <translation>Tout commence par la liste des joueurs. Elle affiche tous les joueurs inscrits, avec les parties jouées et gagnées par chacun, leur score moyen et leur classement actuel. La liste est gardée dans le fichier Varnholt.Data de votre dossier de données (~/.local/share/Varnholt, sauf si le jeu est lancé avec --data-dir) : le classement vous attend donc à la prochaine partie.
-
-Inscrire des joueurs. Quand la liste est vide, le jeu vous le dit et vous invite à ajouter d&apos;abord des joueurs. Appuyez sur le bouton d&apos;ajout, tapez un nom de 20 caractères au plus et validez ; le nom ne doit pas déjà figurer dans la liste. Le bouton de modification renomme le joueur sélectionné, et le bouton de suppression (ou la touche Suppr) retire le joueur sélectionné après vous avoir demandé confirmation. Un nouveau joueur arrive en bas de la liste, sans partie jouée, sans moyenne et sans classement ; il est classé dès qu&apos;il a terminé une partie.
-
-Choisir les joueurs. Double-cliquez sur un nom (ou sélectionnez-le et appuyez sur Entrée) pour en faire le joueur 1. Double-cliquez ensuite sur un deuxième nom, ou cochez la case « Contre l&apos;ordinateur ! » pour affronter l&apos;ordinateur. La partie commence dès que le deuxième joueur est choisi. Si vous vous êtes trompé de premier joueur, double-cliquez sur son nom dans le cadre du joueur 1 pour le libérer ; un même nom ne peut pas occuper les deux places. Contre l&apos;ordinateur, le jeu vous demande d&apos;abord avec quelle adresse il doit tirer : Faible, Moyen ou Bon.
-
-Les options. Le deuxième onglet, Les options, réunit les choix valables pour toutes les parties : la taille du champ de bataille (Petit, Normal ou Grand), le nombre de manches d&apos;une partie (5, 10 ou 20 ; 10 sauf choix contraire) et, si votre bureau le permet, des fenêtres qui apparaissent et disparaissent en fondu. Ces choix sont retenus pour la prochaine fois.
-
-Les autres boutons. Le bouton d&apos;aide (ou F1) ouvre ce manuel, le bouton de courriel écrit à un ami pour lui parler du jeu, et le bouton Quitter (ou Échap) ferme le programme après vous avoir demandé si vous êtes sûr.</translation>
-    </message>
     <message>
         <source>A game is a set of rounds, 10 unless you have chosen 5 or 20 on the options tab of the Player List. Every round is fought on a newly drawn battlefield, and both guns start every round with 100 men. In the first round the starting player is drawn by chance (a human always starts against the computer); after that, the loser of the previous round fires first.
 
@@ -1245,6 +1240,31 @@ L&apos;entrée web du menu Sujets d&apos;aide ouvre la page dans votre navigateu
 
 Merci d&apos;avoir joué !</translation>
     </message>
+    <message>
+        <source>The Player List is where every game begins. It shows all the players who have been added, with the sets each has played and won, the average score and the current ranking. The list is kept in the file Varnholt.Data in your own data folder (~/.local/share/Varnholt unless the game is started with --data-dir), so the standings are there again the next time you play.
+
+Adding players. When the list is empty, the game says so and asks you to add players first. Press the Add button, type a name of up to 20 characters and confirm it; the name must not be in the list already. The Change button renames the highlighted player and the Delete button (or the Delete key) removes the highlighted player after asking you to make sure. A new player starts at the bottom of the list with no sets played, no average and no ranking; the ranking is worked out as soon as the player has finished a set.
+
+Choosing the players. Double-click a name (or highlight it and press Enter) to make that player Player 1. Then double-click a second name, or tick the &quot;Play the Computer!&quot; box to play against the computer. The set starts as soon as the second player is chosen. If you picked the wrong first player, double-click the name in the Player 1 frame to let it go again; the same name cannot take both places. When you play the computer, the game first asks how well the computer should shoot: Poor, Fair or Good.
+
+The options. The second tab, The Options, holds the choices that apply to every set: the size of the battlefield (Small, Normal or Large), the number of rounds in a set (5, 10 or 20; 10 unless you choose otherwise) and, where your desktop can show it, windows that fade in and out. The choices are remembered for the next time.
+
+The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.
+
+Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window: the sets kept, the newest first, with their date, players, rounds and winner. Choose one and press Watch (or double-click it): the set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move, Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. Nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window, and its Close button to the Player List. A replay that has been damaged or edited is refused with a message saying which line is wrong. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number.</source>
+        <comment>1100</comment>
+        <translation>Tout commence par la liste des joueurs. Elle affiche tous les joueurs inscrits, avec les parties jouées et gagnées par chacun, leur score moyen et leur classement actuel. La liste est gardée dans le fichier Varnholt.Data de votre dossier de données (~/.local/share/Varnholt, sauf si le jeu est lancé avec --data-dir) : le classement vous attend donc à la prochaine partie.
+
+Inscrire des joueurs. Quand la liste est vide, le jeu vous le dit et vous invite à ajouter d&apos;abord des joueurs. Appuyez sur le bouton d&apos;ajout, tapez un nom de 20 caractères au plus et validez ; le nom ne doit pas déjà figurer dans la liste. Le bouton de modification renomme le joueur sélectionné, et le bouton de suppression (ou la touche Suppr) retire le joueur sélectionné après vous avoir demandé confirmation. Un nouveau joueur arrive en bas de la liste, sans partie jouée, sans moyenne et sans classement ; il est classé dès qu&apos;il a terminé une partie.
+
+Choisir les joueurs. Double-cliquez sur un nom (ou sélectionnez-le et appuyez sur Entrée) pour en faire le joueur 1. Double-cliquez ensuite sur un deuxième nom, ou cochez la case « Contre l&apos;ordinateur ! » pour affronter l&apos;ordinateur. La partie commence dès que le deuxième joueur est choisi. Si vous vous êtes trompé de premier joueur, double-cliquez sur son nom dans le cadre du joueur 1 pour le libérer ; un même nom ne peut pas occuper les deux places. Contre l&apos;ordinateur, le jeu vous demande d&apos;abord avec quelle adresse il doit tirer : Faible, Moyen ou Bon.
+
+Les options. Le deuxième onglet, Les options, réunit les choix valables pour toutes les parties : la taille du champ de bataille (Petit, Normal ou Grand), le nombre de manches d&apos;une partie (5, 10 ou 20 ; 10 sauf choix contraire) et, si votre bureau le permet, des fenêtres qui apparaissent et disparaissent en fondu. Ces choix sont retenus pour la prochaine fois.
+
+Les autres boutons. Le bouton d&apos;aide (ou F1) ouvre ce manuel, le bouton de courriel écrit à un ami pour lui parler du jeu, et le bouton Quitter (ou Échap) ferme le programme après vous avoir demandé si vous êtes sûr.
+
+Revoir des parties. Chaque partie jouée est gardée, même celle que vous quittez avant la fin. Le bouton pellicule (ou Alt+R) ouvre la fenêtre des rediffusions : les parties gardées, la plus récente en tête, avec leur date, leurs joueurs, leurs manches et leur vainqueur. Choisissez-en une et appuyez sur Revoir (ou double-cliquez dessus) : la partie se rejoue dans la fenêtre de jeu avec ses champs de bataille, ses tirs, ses météores, ses éclairs et ses bilans, exactement comme elle s&apos;est déroulée. Pause l&apos;arrête avant le coup suivant, Tir suivant joue ce coup tout de suite et Manche suivante passe vite à la manche suivante ; le curseur Vitesse du jeu agit comme en partie. Rien de ce que vous regardez ne change le classement. Fermer (ou Échap) ramène à la fenêtre des rediffusions, et son bouton Fermer à la liste des joueurs. Une rediffusion endommagée ou modifiée est refusée, avec un message qui indique la ligne fautive. Les 200 parties les plus récentes sont gardées dans le dossier replays à côté de la liste des joueurs ; le réglage ReplaysKept change ce nombre.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1501,6 +1521,10 @@ en…</translation>
     <message>
         <source>The list now shows the players as they are.</source>
         <translation>La liste montre maintenant les joueurs tels qu&apos;ils sont.</translation>
+    </message>
+    <message>
+        <source> Watch the Sets Played &lt;Alt+R&gt; </source>
+        <translation> Revoir les parties jouées &lt;Alt+R&gt; </translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1813,133 @@ Voulez-vous garder cette vitesse à partir de maintenant ?</translation>
     <message>
         <source>Shoot</source>
         <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Next Shot</source>
+        <translation>&amp;Tir suivant</translation>
+    </message>
+    <message>
+        <source>Next &amp;Round</source>
+        <translation>&amp;Manche suivante</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Rediffusion en cours</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source> %1 Replay</source>
+        <translation> %1 – Rediffusion</translation>
+    </message>
+    <message>
+        <source>Close Replay &lt;Esc&gt;</source>
+        <translation>Fermer &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>Here the set was left.</source>
+        <translation>C&apos;est ici que la partie a été abandonnée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+does not agree with the set it was made from (%2), so it is not shown any further.</source>
+        <translation>%1
+
+ne correspond pas à la partie dont elle provient (%2) : la suite n&apos;est pas montrée.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReplays</name>
+    <message>
+        <source> %1 Replays</source>
+        <translation> %1 – Rediffusions</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Vainqueur</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>A&amp;ide &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close &lt;Esc&gt;</source>
+        <translation>&amp;Fermer &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>(left)</source>
+        <translation>(abandonnée)</translation>
+    </message>
+    <message>
+        <source>(cannot be read)</source>
+        <translation>(illisible)</translation>
+    </message>
+    <message>
+        <source>No sets have been kept yet: every set you play is kept here.</source>
+        <translation>Aucune partie enregistrée pour l&apos;instant : chaque partie jouée est gardée ici.</translation>
+    </message>
+    <message>
+        <source>%1 sets kept, the newest first.</source>
+        <translation>%1 parties enregistrées, la plus récente en tête.</translation>
+    </message>
+    <message>
+        <source>%1
+
+cannot be read: %2</source>
+        <translation>%1
+
+ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+is not a replay this version can show.
+Line %2: %3</source>
+        <translation>%1
+
+n&apos;est pas une rediffusion que cette version sait montrer.
+Ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+does not agree with the set it was made from, so it is not shown.
+%2</source>
+        <translation>%1
+
+ne correspond pas à la partie dont elle provient : elle n&apos;est pas montrée.
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
     </message>
 </context>
 <context>

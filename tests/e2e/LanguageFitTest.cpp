@@ -225,6 +225,8 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
     ProcessEvents();
     c.Check(Show("frmGetSkillLevel"));
     Done("frmGetSkillLevel");
+    c.Check(Show("frmReplays"));
+    Done("frmReplays");
 
     for (bool computer : {false, true}) {
       session().PlayerNames[1] = "Maximilian Albrecht";

@@ -105,6 +105,10 @@ TEST_F(DiskFaultTest, EveryFailingStepLeavesTheOldFileOrTheNewOneAndSaysWhich) {
     Run(c);
     const QByteArray after = FileBytes(kData);
     ASSERT_NE(after, before);
+    // The rule itself, not a recording: the new file is complete on the disk before it takes
+    // the old one's name, and the folder holds the new name before the change is reported.
+    EXPECT_EQ(counter.Sequence(),
+              (std::vector<std::string>{"write", "flush", "sync file", "rename", "sync folder"}));
     const int syncs = counter.Count(FailingDisk::Step::Sync);
     Support::SetDiskIo(nullptr);
 

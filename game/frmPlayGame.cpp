@@ -141,7 +141,7 @@ void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
   for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
 }
 
 void frmPlayGame::StartRound() {
@@ -229,7 +229,7 @@ void frmPlayGame::HumanTurn() {
   chkSound_Click();
   ui_.chkMeteors->setEnabled(true);
   ui_.chkLightning->setEnabled(true);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
   ui_.chkWind->setEnabled(true);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
@@ -302,15 +302,14 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
 
 void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
         this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
                PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
       play_.Touch();
-      SetHazardTimers(true);
+      SetHazardTimers(true, true);
       return;
     }
   }
@@ -334,8 +333,7 @@ void frmPlayGame::Leave() {
 
 void frmPlayGame::StopEverything() {
   closing_ = true;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   animation_->Stop();
   burst_->Stop();
   hazards_->Stop();

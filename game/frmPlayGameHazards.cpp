@@ -3,6 +3,7 @@
 #include "game/frmPlayGame.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 #include "common/Support.h"
 #include "game/FieldSurface.h"
@@ -13,17 +14,24 @@
 using basVarnholt::session;
 using game::Phase;
 
+void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
+  const auto set = [](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
+    if (!on) return;
+    *on && box->isChecked() ? timer->start() : timer->stop();
+  };
+  set(ui_.timerMeteors, ui_.chkMeteors, meteors);
+  set(ui_.timerLightning, ui_.chkLightning, lightning);
+}
+
 void frmPlayGame::timerMeteors_Timer() {
   std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
   if (!meteor) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
+  SetHazardTimers(std::nullopt, false);
   const std::optional<game::FieldPoint> strike = meteor->strike;
   hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
     drawWidth_ = 1;
     if (!strike) return MeteorOver();
-    MeteorStrike = true;
-    Explode(strike->x, strike->y, [this] { MeteorOver(); });
-    MeteorStrike = false;
+    Explode(strike->x, strike->y, /*meteorStrike=*/true, [this] { MeteorOver(); });
   });
 }
 
@@ -31,7 +39,7 @@ void frmPlayGame::MeteorOver() {
   const bool falling = play_.phase() == Phase::MeteorFalling;
   play_.EndMeteor();
   if (!falling || closing_) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
+  SetHazardTimers(std::nullopt, true);
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
 
@@ -39,8 +47,7 @@ void frmPlayGame::MeteorOver() {
 void frmPlayGame::timerLightning_Timer() {
   const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
   if (!strike) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   const QPointer<QWidget> focus = focusWidget();
   setEnabled(false);
   const QImage before = ui_.picGameField->SaveScreen();
@@ -50,7 +57,7 @@ void frmPlayGame::timerLightning_Timer() {
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
-      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
+      SetHazardTimers(true, std::nullopt);
       play_.EndLightning();
     });
   });

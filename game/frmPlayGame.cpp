@@ -14,7 +14,6 @@
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
-#include "game/FocusRing.h"
 #include "game/HazardAnimation.h"
 #include "game/InputLock.h"
 #include "game/PlayGameControls.h"
@@ -81,9 +80,9 @@ void frmPlayGame::DescribeForAssistiveTechnology() {
     ui_.scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
     ui_.scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
     ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    ui_.FieldPiece_[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
   }
   ui_.scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
-  FocusRing::Watch(this);
 }
 
 frmPlayGame::~frmPlayGame() {

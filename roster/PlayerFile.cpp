@@ -307,6 +307,8 @@ std::vector<PlayerRecord> ReadAllPlayers() {
   return records;
 }
 
+bool ReplaceFileWith(const QString& target, const QByteArray& bytes) { return ReplaceWith(target, bytes); }
+
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
   if (S().PlayerFileNum > 0) ClosePlayerFile();
   const QString path = S().DataFile;

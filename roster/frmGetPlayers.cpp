@@ -72,6 +72,16 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   tabMain->tabBar()->setFont(QFont(QStringLiteral("Arial"), 9));
   BuildPlayersTab();
   BuildOptionsTab();
+  // The grid keeps Ctrl+Page Up/Down for itself otherwise; the tab control's own keys switch
+  // its pages from any control on them, as Ctrl+Tab does.
+  for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+    auto* page = new QShortcut(QKeySequence(Qt::ControlModifier | key), tabMain, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(page, &QShortcut::activated, this, [this, step = step] {
+      const int count = tabMain->count();
+      tabMain->setCurrentIndex((tabMain->currentIndex() + step + count) % count);
+    });
+  }
 
   const int frameX[] = {0, 840, 3465};
   const int frameWidth[] = {0, 2535, 3795};
@@ -127,6 +137,9 @@ void frmGetPlayers::BuildPlayersTab() {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A one-choice list: the arrows move the row, Tab moves on to the next control.
+  grid->setTabKeyNavigation(false);
+  grid->setAccessibleName(QStringLiteral("Players"));
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setWordWrap(false);

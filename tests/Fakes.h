@@ -108,6 +108,9 @@ class ScriptedRandom : public RandomSource {
     for (int i = 0; i < times; ++i) Int(lo, hi, v);
     return *this;
   }
+  // Sets record their moves only with a seed of their own.
+  std::optional<std::uint64_t> setSeed;
+  std::optional<std::uint64_t> SeedForSet() override { return setSeed; }
   double Next() override {
     ++draws;
     if (values.empty()) return fallback.Next();

@@ -10,7 +10,7 @@
 #include "common/Random.h"
 #include "common/Standard.h"
 #include "game/SetPlay.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "results/SetPoints.h"
 #include "results/Standings.h"
 #include "roster/PlayerFile.h"

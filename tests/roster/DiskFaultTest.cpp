@@ -35,8 +35,8 @@ class DiskFaultTest : public GetPlayersTest {
  protected:
   frmGetPlayers* OpenOn(int row) {
     frmGetPlayers* w = Open();
-    QTableWidgetItem* item = w->grid->item(row - 1, 0);
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, w->grid->visualItemRect(item).center());
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(row - 1, 0);
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, PlayerListProbe(w).grid->visualItemRect(item).center());
     ProcessEvents();
     fakes.prompter.messages.clear();
     return w;
@@ -76,9 +76,9 @@ class DiskFaultTest : public GetPlayersTest {
     }
     frmGetPlayers* w = OpenOn(2);
     c.run(*this, fakes);
-    if (name == "add") Click(w->cmdAdd);
-    if (name == "rename") Click(w->cmdModify);
-    if (name == "delete") Click(w->cmdDelete);
+    if (name == "add") Click(PlayerListProbe(w).cmdAdd);
+    if (name == "rename") Click(PlayerListProbe(w).cmdModify);
+    if (name == "delete") Click(PlayerListProbe(w).cmdDelete);
   }
 
   void Reset() {

@@ -32,6 +32,7 @@
 #include "shell/frmNewUser.h"
 #include "shell/frmTitlePage.h"
 #include "shell/basVarnholt.h"
+#include "shell/FirstWindowsProbe.h"
 
 namespace {
 
@@ -137,10 +138,10 @@ class WholeSet : public RosterTest {
     auto* title = WindowRegistry::Find<frmTitlePage>("frmTitlePage");
     EXPECT_TRUE(title && title->isVisible()) << "the title page comes first";
     if (!title) return nullptr;
-    QTest::mouseClick(title->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(title).cmdContinue, Qt::LeftButton);
     auto* overview = WindowRegistry::Find<frmNewUser>("frmNewUser");
     EXPECT_TRUE(overview && overview->isVisible()) << "a new user sees the overview";
-    if (overview) QTest::mouseClick(overview->cmdContinue, Qt::LeftButton);
+    if (overview) QTest::mouseClick(NewUserProbe(overview).cmdContinue, Qt::LeftButton);
     return WaitForPlayerList();
   }
 

@@ -18,6 +18,7 @@
 #include "ManualFixture.h"
 #include "shell/QtServices.h"
 #include "common/StringTable.h"
+#include "manual/ManualProbe.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(ManualTest, WithNoPrintServerTheTopicIsOfferedAndWrittenAsAPdf) {
   fakes.prompter.answers = {PromptAnswer::Yes};
   fakes.prompter.savePaths = {path};
   frmManual* w = Open(kLongTopic);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
 
   ASSERT_EQ(fakes.prompter.messages.size(), 1) << "the offer only, no report of a failure";
   EXPECT_EQ(fakes.prompter.messages[0].request.title, "Print");
@@ -316,7 +317,7 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     fakes.prompter.answers = {PromptAnswer::Yes};
     fakes.prompter.savePaths = {path};
     frmManual* w = Open(kLongTopic);
-    Click(w->cmdPrintHelp);
+    Click(ManualProbe(w).cmdPrintHelp);
 
     ASSERT_EQ(fakes.prompter.messages.size(), 2);
     EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Exclamation);

@@ -12,6 +12,7 @@
 #include "FocusChain.h"
 #include "GetPlayersFixture.h"
 #include "manual/frmManual.h"
+#include "manual/ManualProbe.h"
 
 using basVarnholt::session;
 
@@ -284,11 +285,11 @@ TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
     EXPECT_TRUE(manual->isVisible());
     EXPECT_TRUE(manual->isModal());
     EXPECT_TRUE(manual->isWindow());
-    EXPECT_EQ(manual->labelHelpTopic->text(), "Getting the Players' Names");
+    EXPECT_EQ(ManualProbe(manual).labelHelpTopic->text(), "Getting the Players' Names");
     EXPECT_EQ(QApplication::activeModalWidget(), manual);
     EXPECT_LE((manual->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 2)
         << "opens over the middle of the list";
-    QTest::keyClick(manual->txtManual, Qt::Key_Escape);
+    QTest::keyClick(ManualProbe(manual).txtManual, Qt::Key_Escape);
     ProcessEvents();
     EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
     EXPECT_TRUE(IsOpen());

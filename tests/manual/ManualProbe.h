@@ -1,23 +1,19 @@
 #pragma once
 // The manual's controls, found by their object names, for the tests that drive them.
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <array>
 
+#include "ControlProbe.h"
 #include "button/ZorButton.h"
 #include "manual/frmManual.h"
 
 struct ManualProbe {
   explicit ManualProbe(const QWidget* w) {
-    const auto find = [w]<typename T>(T*& control, const QString& name) {
-      control = w->findChild<T*>(name);
-      if (!control) ADD_FAILURE() << "no control " << name.toStdString();
-    };
+    const auto find = [w](auto*& control, const QString& name) { probe::Find(w, control, name); };
     find(cmdHelpTopic, "cmdHelpTopic");
     find(cmdPrintHelp, "cmdPrintHelp");
     find(cmdReturn, "cmdReturn");

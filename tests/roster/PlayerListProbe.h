@@ -1,8 +1,6 @@
 #pragma once
 // The Player List's controls, found by their object names, for the tests that drive them.
 
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,15 +9,13 @@
 #include <QTableWidget>
 #include <array>
 
+#include "ControlProbe.h"
 #include "button/ZorButton.h"
 #include "roster/frmGetPlayers.h"
 
 struct PlayerListProbe {
   explicit PlayerListProbe(const QWidget* w) {
-    const auto find = [w]<typename T>(T*& control, const QString& name) {
-      control = w->findChild<T*>(name);
-      if (!control) ADD_FAILURE() << "no control " << name.toStdString();
-    };
+    const auto find = [w](auto*& control, const QString& name) { probe::Find(w, control, name); };
     find(cmdHelp, "cmdHelp");
     find(cmdAdd, "cmdAdd");
     find(cmdModify, "cmdModify");

@@ -1,25 +1,13 @@
 #pragma once
 // The controls of the title page and the first-run overview, found by their object names.
 
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <array>
 
+#include "ControlProbe.h"
 #include "button/ZorButton.h"
 #include "shell/AnimatedPicture.h"
-
-namespace probe {
-
-template <typename T>
-T* Find(const QWidget* w, const QString& name) {
-  T* control = w->findChild<T*>(name);
-  if (!control) ADD_FAILURE() << "no control " << name.toStdString();
-  return control;
-}
-
-}  // namespace probe
 
 struct TitlePageProbe {
   explicit TitlePageProbe(const QWidget* w)

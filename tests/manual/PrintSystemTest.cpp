@@ -382,7 +382,7 @@ TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFi
   };
   save();
   frmManual* w = Open(kLongTopic);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   ASSERT_EQ(fakes.prompter.messages.size(), 2);
   const MessageRequest& report = fakes.prompter.messages[1].request;
   EXPECT_EQ(report.icon, PromptIcon::Critical);
@@ -395,7 +395,7 @@ TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFi
   // With room again the same save puts the whole topic in its place.
   QFile::remove("pdfdisk/filler");
   save();
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   EXPECT_EQ(fakes.prompter.messages.size(), 1) << "the offer only";
   QString why;
   EXPECT_GE(PdfPages(path, why), 2) << qPrintable(why);

@@ -108,7 +108,7 @@ TEST_F(ManualTest, TheMakersTopicGivesTheContactDetailsOfTheSettings) {
     ini.close();
     frmManual* w = Open(1);
     Choose(w, 10);
-    const QString text = w->txtManual->toPlainText();
+    const QString text = ManualProbe(w).txtManual->toPlainText();
     EXPECT_TRUE(text.startsWith("Varnholt is made by " + c.name + ".")) << text.toStdString();
     EXPECT_TRUE(text.contains("By post:\n" + c.name + "\n" + c.address + "\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("By e-mail: " + c.mail + "\n")) << text.toStdString();
@@ -280,8 +280,8 @@ TEST_F(ManualTest, EnterOpensTheMenuFromEveryButtonAndSpacePressesTheFocusedOne)
     ProcessEvents();
     EXPECT_TRUE(WaitFor([&] { return !w == c.closed; }));
     if (w) {
-      EXPECT_EQ(w->menuHelpMenu->isVisible(), c.menu);
-      w->menuHelpMenu->hide();
+      EXPECT_EQ(ManualProbe(w).menuHelpMenu->isVisible(), c.menu);
+      ManualProbe(w).menuHelpMenu->hide();
     }
     EXPECT_EQ(printing.last != nullptr, c.printed);
     if (w) w->close();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "game/GameLayout.h"
@@ -17,6 +18,7 @@
 class Fader;
 class HazardAnimation;
 class InputLock;
+class ReplayWatch;
 class Timeline;
 
 class frmPlayGame : public QWidget {
@@ -65,6 +67,14 @@ class frmPlayGame : public QWidget {
   void DescribeForAssistiveTechnology();
   void Form_Activate();
   void LoadPreferences();
+  void StartMoveLog();
+  void LoadReplayOptions();
+  void WatchReplay();
+  void WatchHumanTurn();
+  void ReplayDisagrees(const QString& why);
+  void ShowMeteor(std::optional<game::Meteor> meteor);
+  void ShowLightning(const std::optional<game::Lightning>& strike);
+  void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
   void BeginTurn();
@@ -112,4 +122,7 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
+  std::string replayLog_;
+  QDateTime replayStarted_;
 };

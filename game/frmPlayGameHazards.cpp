@@ -8,6 +8,7 @@
 #include "common/Support.h"
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
+#include "game/ReplayWatch.h"
 #include "game/WeatherPainter.h"
 #include "shell/Session.h"
 
@@ -15,17 +16,23 @@ using basVarnholt::session;
 using game::Phase;
 
 void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
-  const auto set = [](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
+  // A replay's hazards come from its log, never from the timers.
+  const bool watching = watch_ != nullptr;
+  const auto set = [watching](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
     if (!on) return;
-    *on && box->isChecked() ? timer->start() : timer->stop();
+    *on && !watching && box->isChecked() ? timer->start() : timer->stop();
   };
   set(ui_.timerMeteors, ui_.chkMeteors, meteors);
   set(ui_.timerLightning, ui_.chkLightning, lightning);
 }
 
-void frmPlayGame::timerMeteors_Timer() {
-  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
-  if (!meteor) return;
+void frmPlayGame::timerMeteors_Timer() { ShowMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
+
+void frmPlayGame::ShowMeteor(std::optional<game::Meteor> meteor) {
+  if (!meteor) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no meteor falls where the replay has one"));
+    return;
+  }
   SetHazardTimers(std::nullopt, false);
   const std::optional<game::FieldPoint> strike = meteor->strike;
   hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
@@ -39,14 +46,19 @@ void frmPlayGame::MeteorOver() {
   const bool falling = play_.phase() == Phase::MeteorFalling;
   play_.EndMeteor();
   if (!falling || closing_) return;
+  if (watch_) return watch_->HumanTurn(play_);
   SetHazardTimers(std::nullopt, true);
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
 
 // The whole window refuses input from the first bolt until two seconds after the bolts vanish.
-void frmPlayGame::timerLightning_Timer() {
-  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
-  if (!strike) return;
+void frmPlayGame::timerLightning_Timer() { ShowLightning(play_.LightningTick(SoundOn_)); }
+
+void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
+  if (!strike) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no lightning strikes where the replay has it"));
+    return;
+  }
   SetHazardTimers(false, false);
   const QPointer<QWidget> focus = focusWidget();
   setEnabled(false);
@@ -57,8 +69,9 @@ void frmPlayGame::timerLightning_Timer() {
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
-      SetHazardTimers(true, std::nullopt);
       play_.EndLightning();
+      if (watch_) return watch_->HumanTurn(play_);
+      SetHazardTimers(true, std::nullopt);
     });
   });
 }

@@ -48,11 +48,13 @@ void frmPlayGame::chkTrajectory_Click() {
 
 void frmPlayGame::chkMeteors_Click() {
   play_.Touch();
+  if (watch_) return;
   SetHazardTimers(true, std::nullopt);
 }
 
 void frmPlayGame::chkLightning_Click() {
   play_.Touch();
+  if (watch_) return;
   SetHazardTimers(std::nullopt, true);
 }
 

@@ -11,6 +11,7 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/InputLock.h"
+#include "game/ReplayWatch.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
 #include "shell/Session.h"
@@ -85,7 +86,9 @@ void frmPlayGame::Explode(int x, int y, bool meteorStrike, std::function<void()>
 
 void frmPlayGame::ResolveShot() {
   if (closing_) return;
-  if (play_.Resolve() == game::AfterShot::NextTurn) {
+  const game::AfterShot after = play_.Resolve();
+  if (watch_ && !watch_->CheckShot(play_)) return;
+  if (after == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
     EndRound();

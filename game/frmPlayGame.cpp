@@ -239,7 +239,7 @@ void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
   for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
 }
 
 void frmPlayGame::StartRound() {
@@ -329,7 +329,7 @@ void frmPlayGame::HumanTurn() {
   chkSound_Click();
   ui_.chkMeteors->setEnabled(true);
   ui_.chkLightning->setEnabled(true);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
   ui_.chkWind->setEnabled(true);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
@@ -418,8 +418,7 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
 
 void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   // Closing a replay asks nothing and keeps no setting.
   if (watch_) return Leave();
   if (play_.QuitNeedsConfirmation()) {
@@ -428,7 +427,7 @@ void frmPlayGame::cmdQuit_Click() {
                PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
       play_.Touch();
-      SetHazardTimers(true);
+      SetHazardTimers(true, true);
       return;
     }
   }
@@ -452,8 +451,7 @@ void frmPlayGame::Leave() {
 
 void frmPlayGame::StopEverything() {
   closing_ = true;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   animation_->Stop();
   burst_->Stop();
   hazards_->Stop();

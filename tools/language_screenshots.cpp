@@ -15,7 +15,6 @@
 #include "common/Support.h"
 #include "game/frmPlayGame.h"
 #include "roster/PlayerFile.h"
-#include "roster/frmGetPlayers.h"
 #include <QTabWidget>
 #include "shell/DataFolder.h"
 #include "shell/Language.h"
@@ -71,10 +70,11 @@ int main(int argc, char** argv) {
 
   bool ok = Shoot(WindowRegistry::Show(QStringLiteral("frmTitlePage")), prefix + QStringLiteral("title-page.png"));
   WindowRegistry::CloseAll();
-  auto* list = qobject_cast<frmGetPlayers*>(WindowRegistry::Show(QStringLiteral("frmGetPlayers")));
-  if (!list) return 3;
+  QWidget* list = WindowRegistry::Show(QStringLiteral("frmGetPlayers"));
+  auto* tabs = list ? list->findChild<QTabWidget*>(QStringLiteral("tabMain")) : nullptr;
+  if (!tabs) return 3;
   ok = Shoot(list, prefix + QStringLiteral("player-list.png")) && ok;
-  list->tabMain->setCurrentIndex(1);
+  tabs->setCurrentIndex(1);
   ok = Shoot(list, prefix + QStringLiteral("options.png")) && ok;
   WindowRegistry::CloseAll();
   s.ManualTopic = 4;

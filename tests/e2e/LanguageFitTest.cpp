@@ -25,7 +25,9 @@
 #include "TranslatedLanguages.h"
 #include "game/GameWindowFixture.h"
 #include "game/Wind.h"
+#include "manual/ManualProbe.h"
 #include "manual/frmManual.h"
+#include "roster/PlayerListProbe.h"
 #include "roster/RosterFixture.h"
 #include "roster/frmGetPlayers.h"
 #include "shell/Language.h"
@@ -210,13 +212,14 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
 
     auto* list = qobject_cast<frmGetPlayers*>(Show("frmGetPlayers"));
     if (list) {
-      for (int tab = 0; tab < list->tabMain->count(); ++tab) {
-        list->tabMain->setCurrentIndex(tab);
+      const PlayerListProbe controls(list);
+      for (int tab = 0; tab < controls.tabMain->count(); ++tab) {
+        controls.tabMain->setCurrentIndex(tab);
         ProcessEvents();
         c.Check(list);
       }
       // The frame of a chosen first player says how to let the choice go again.
-      list->grid->setCurrentCell(0, 0);
+      controls.grid->setCurrentCell(0, 0);
       list->grid_DblClick();
       ProcessEvents();
       c.Check(list);
@@ -266,11 +269,12 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
 
     auto* manual = qobject_cast<frmManual*>(Show("frmManual"));
     if (manual) {
+      const ManualProbe menu(manual);
       c.Check(manual);
-      c.CheckMenu(manual->menuHelpMenu);
+      c.CheckMenu(menu.menuHelpMenu);
       for (int item = 1; item <= frmManual::kItems; ++item) {
-        if (!manual->menuHelpTopic[item] || manual->menuHelpTopic[item]->isSeparator()) continue;
-        manual->menuHelpTopic[item]->trigger();
+        if (!menu.menuHelpTopic[item] || menu.menuHelpTopic[item]->isSeparator()) continue;
+        menu.menuHelpTopic[item]->trigger();
         ProcessEvents();
         c.Check(manual);
       }

@@ -24,6 +24,7 @@
 #include "game/HazardAnimation.h"
 #include "game/Impacts.h"
 #include "game/InputLock.h"
+#include "game/SameLookWhenDisabled.h"
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
 #include "game/SliderKeys.h"
@@ -539,6 +540,10 @@ bool frmPlayGame::Form_QueryUnload(bool byUser) {
   const Phase phase = play_.phase();
   if (phase == Phase::AwaitingHuman || phase == Phase::NotStarted || phase == Phase::MeteorFalling) cmdQuit_Click();
   return false;
+}
+
+void frmPlayGame::changeEvent(QEvent* event) {
+  if (!EnabledChangeWithoutRepaint(this, event)) QWidget::changeEvent(event);
 }
 
 void frmPlayGame::closeEvent(QCloseEvent* event) {

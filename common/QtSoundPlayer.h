@@ -38,3 +38,6 @@ class QtSoundPlayer : public SoundPlayer {
   QString current_;
   bool prepared_ = false;
 };
+
+// Says once, on the console, that the game plays silently for want of a sound device.
+void ReportNoSoundDevice();

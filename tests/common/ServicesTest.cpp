@@ -9,8 +9,9 @@
 
 #include "TestSupport.h"
 #include "common/AfterFirstFrame.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Standard.h"
+#include "shell/Links.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ TEST(AfterFirstFrameTest, WorkWaitsForTheFirstWindowToBeDrawnAndLaterWorkRunsAtO
 class LinkTest : public VarnholtTest {};
 
 TEST_F(LinkTest, EmptyAddressesReachTheMaker) {
-  EXPECT_EQ(Standard::LinkFor(Standard::kMailLink, "").toString(), "mailto:crew@varnholt.example");
-  EXPECT_EQ(Standard::LinkFor(Standard::kWebLink, "").toString(), "http://www.varnholt.example");
-  EXPECT_EQ(Standard::LinkFor(Standard::kWebLink, "example.org/page").toString(), "http://example.org/page");
+  EXPECT_EQ(Links::LinkFor(Links::kMailLink, "").toString(), "mailto:crew@varnholt.example");
+  EXPECT_EQ(Links::LinkFor(Links::kWebLink, "").toString(), "http://www.varnholt.example");
+  EXPECT_EQ(Links::LinkFor(Links::kWebLink, "example.org/page").toString(), "http://example.org/page");
 }
 
 TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
@@ -83,7 +84,7 @@ TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
   const QString body = "Line one\nLine two 100%";
   const QString address = "?subject=" + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
                           "&body=" + QString::fromLatin1(QUrl::toPercentEncoding(body));
-  const QUrl url = Standard::LinkFor(Standard::kMailLink, address);
+  const QUrl url = Links::LinkFor(Links::kMailLink, address);
   EXPECT_EQ(url.scheme(), "mailto");
   EXPECT_TRUE(url.path().isEmpty());
   const QUrlQuery query(url);
@@ -93,7 +94,7 @@ TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
 
 TEST_F(LinkTest, FailureToOpenIsReportedOnceAndTheCallerGoesOn) {
   fakes.links.succeed = false;
-  Standard::OpenLink(Standard::kMailLink, nullptr, "");
+  Links::OpenLink(Links::kMailLink, nullptr, "");
   ASSERT_EQ(fakes.links.opened.size(), 1);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   const MessageRequest& m = fakes.prompter.messages[0].request;
@@ -102,7 +103,7 @@ TEST_F(LinkTest, FailureToOpenIsReportedOnceAndTheCallerGoesOn) {
   EXPECT_EQ(m.icon, PromptIcon::Critical);
 
   fakes.links.succeed = true;
-  Standard::OpenLink(Standard::kWebLink, nullptr, "");
+  Links::OpenLink(Links::kWebLink, nullptr, "");
   EXPECT_EQ(fakes.prompter.messages.size(), 1);
 }
 

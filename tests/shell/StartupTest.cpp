@@ -12,6 +12,7 @@
 #include "common/QtSoundPlayer.h"
 #include "common/Standard.h"
 #include "shell/WindowRegistry.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

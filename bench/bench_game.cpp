@@ -231,15 +231,20 @@ class QuietClock : public ::Clock {
   QDateTime Now() const override { return QDateTime::currentDateTime().addSecs(seconds); }
 };
 
-// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
-void IdleCpu(Services services) {
-  MissingRandom random;
-  QuietClock clock;
+// The game's services with this chance and clock, and both hazard boxes checked.
+void WithHazards(Services services, RandomSource& random, QuietClock& clock) {
   services.random = &random;
   services.clock = &clock;
   SetServices(services);
   Settings::WriteBoxSetting(Settings::Box::Meteors, true);
   Settings::WriteBoxSetting(Settings::Box::Lightning, true);
+}
+
+// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
+void IdleCpu(Services services) {
+  MissingRandom random;
+  QuietClock clock;
+  WithHazards(services, random, clock);
   frmPlayGame* game = OpenGame(2, 50);
   random.miss = true;
   clock.seconds = 13;
@@ -278,11 +283,7 @@ class PaintTally : public QObject {
 void HazardTurnCpu(Services services) {
   MersenneRandom random(20261219);
   QuietClock clock;
-  services.random = &random;
-  services.clock = &clock;
-  SetServices(services);
-  Settings::WriteBoxSetting(Settings::Box::Meteors, true);
-  Settings::WriteBoxSetting(Settings::Box::Lightning, true);
+  WithHazards(services, random, clock);
   std::printf("Human turns of 20 s with Meteors and Lightning, events drawn as they come:\n");
   for (int turn = 1; turn <= 3; ++turn) {
     frmPlayGame* game = OpenGame(2, 50);

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QLockFile>
 #include <cstdio>
+#include <memory>
 
 #include "shell/QtServices.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
+#include "shell/EndOnSignal.h"
+#include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
@@ -32,7 +35,12 @@ int main(int argc, char* argv[]) {
   if (options.seed) production.random.Seed(*options.seed);
   SetServices(production.AsServices());
   WindowRegistry::RegisterWindows();
-  const auto instanceLock = basVarnholt::Main();
+  std::unique_ptr<QLockFile> instanceLock;
+  EndOnSignal::Install([&instanceLock] {
+    RunningCopy::StopListening();
+    if (instanceLock) instanceLock->unlock();
+  });
+  instanceLock = basVarnholt::Main();
   if (!instanceLock) return 0;
   return app.exec();
 }

@@ -229,6 +229,7 @@ void frmManual::menuHelpTopic_Click(int item) {
     CurrentTopic = static_cast<std::int16_t>(item);
     labelHelpTopic->setText(CaptionOf(item));
     txtManual->setPlainText(LoadResString(n));
+    txtManual->setAccessibleName(CaptionOf(item));
   }
   // One check mark, on the topic shown. Only that item is checkable, so the others show no
   // empty box; the menu may have toggled the item chosen, so every mark is set again.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/PlayerRecord.h"
+#include "common/Services.h"
 #include "roster/PlayerSlots.h"
 #include "shell/modFadeInOut.h"
 
@@ -91,6 +92,9 @@ class frmGetPlayers : public QWidget {
   void ReportFileFailure(const QString& whatFailed);
   bool RequireHighlightedPlayer();
   int Twips(int twips) const;
+  PromptAnswer Tell(const QString& title, const QString& text, PromptIcon icon);
+
+  static constexpr int kRowHeight = 240;  // twips
 
   Fader fader_;
   PlayerSlots slots_;

@@ -22,7 +22,22 @@ QByteArray ProcessName(long pid) {
   return comm.readAll().trimmed();
 }
 
-bool IsRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+// A copy that has ended but not been reaped (state Z, or X while it goes) still answers
+// kill(), but it runs no more.
+bool HasEnded(long pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.read(4096);
+  // The name in parentheses may hold any character, ')' too: the state follows the last one.
+  const qsizetype close = line.lastIndexOf(')');
+  if (close < 0 || close + 2 >= line.size()) return false;
+  const char state = line[close + 2];
+  return state == 'Z' || state == 'X';
+}
+
+bool IsRunning(long pid) {
+  return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) && !HasEnded(pid);
+}
 
 bool NamesALiveCopy(const QByteArray& contents, const QString& program) {
   const QList<QByteArray> lines = contents.split('\n');

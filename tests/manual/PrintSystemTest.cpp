@@ -33,7 +33,7 @@ std::optional<QString> Run(const QString& program, const QStringList& args, QStr
                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   const QString path = Tool(program);
   if (path.isEmpty()) {
-    why = program + " is not installed (tools/setup.sh installs it)";
+    why = program + " is not installed (tools/setup.sh test installs it)";
     return std::nullopt;
   }
   QProcess p;
@@ -130,7 +130,11 @@ class PrivatePrintServer {
     if (!Write(d + "/cupsd.conf", "Listen " + socket_ +
                                       "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel warn\n"
                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                      "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n") ||
+                                      "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                      // The built-in policy lets only root and the system group
+                                      // add a printer; this server is its user's alone.
+                                      "<Policy private>\n  <Limit All>\n    Order deny,allow\n"
+                                      "    Allow all\n  </Limit>\n</Policy>\nDefaultPolicy private\n") ||
         !Write(d + "/cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
                                            "/tmp\nCacheDir " + d + "/cache\nStateDir " + d + "/state\nErrorLog " + d +
                                            "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
@@ -139,7 +143,7 @@ class PrivatePrintServer {
       return Fail(why, "cannot write the server's configuration");
 
     const QString cupsd = Tool("cupsd");
-    if (cupsd.isEmpty()) return Fail(why, "cupsd is not installed (tools/setup.sh installs cups)");
+    if (cupsd.isEmpty()) return Fail(why, "cupsd is not installed (tools/setup.sh test installs cups)");
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.start(cupsd, {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
     if (!server_.waitForStarted(10000)) return Fail(why, "cupsd did not start: " + server_.errorString());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FocusChain.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "common/StringTable.h"
@@ -336,6 +337,16 @@ TEST_F(SummaryWindowTest, WithoutAGameWindowItOpensInTheMiddleOfTheScreen) {
   const QRect frame = w->frameGeometry();
   EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryWindowTest, TabReachesEveryControl) {
+  frmSummary* w = Open();
+  ASSERT_NE(w, nullptr);
+  focuschain::ExpectEveryControlReached(w, "summary");
 }
 
 }  // namespace

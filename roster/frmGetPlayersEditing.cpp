@@ -64,7 +64,46 @@ bool frmGetPlayers::NameAlreadyExists(const QString& name) {
     }
   }
   Support::ClosePlayerFile();
+  // Another copy added the name meanwhile: show the list as it is now.
+  if (exists && RowOfPlayer(name) == 0)
+    ShowPlayerAfterChange(CurrentRow() > 0 ? rows_[CurrentRow() - 1].PlayerName : QString(), TopRow());
   return exists;
+}
+
+void frmGetPlayers::ReportRefusedChange(const QString& whatFailed) {
+  switch (Support::LastRefusal()) {
+    case Support::Refusal::NameTaken:
+      Tell(QStringLiteral("Error"), QStringLiteral("That name is already in the Player List!"),
+           PromptIcon::Information);
+      break;
+    case Support::Refusal::Gone:
+    case Support::Refusal::ListFull:
+      Tell(QStringLiteral("Player List"),
+           whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
+               QStringLiteral("\n\nThe list now shows the players as they are."),
+           PromptIcon::Exclamation);
+      break;
+    case Support::Refusal::Failed:
+    case Support::Refusal::None:
+      ReportFileFailure(whatFailed);
+      return;
+  }
+  // Another copy changed the file: show it as it is now.
+  ShowPlayerAfterChange(QString(), TopRow());
+}
+
+void frmGetPlayers::ShowPlayerAfterChange(const QString& name, int top) {
+  RefreshPlayerList();
+  if (grid->rowCount() == 0) return;
+  if (top > 0) grid->verticalScrollBar()->setValue(top - 1);
+  const int row = RowOfPlayer(name);
+  HighlightRow(row > 0 ? row : std::min(std::max(top, 1), grid->rowCount()));
+}
+
+int frmGetPlayers::RowOfPlayer(const QString& name) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].PlayerName == name) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 void frmGetPlayers::cmdAdd_Click() {
@@ -72,13 +111,13 @@ void frmGetPlayers::cmdAdd_Click() {
       cmdAdd, QStringLiteral("\nEnter a Player's Name\n\n\n\n") + QString::fromLatin1(kLimitNote));
   if (name.isEmpty() || NameAlreadyExists(name)) return;
   if (!Support::AddPlayer(name)) {
-    ReportFileFailure(QStringLiteral("The player could not be added."));
+    ReportRefusedChange(QStringLiteral("The player could not be added."));
     return;
   }
   RefreshPlayerList();
-  const int last = grid->rowCount();
-  HighlightRow(last);
-  if (last > 0) grid->scrollToItem(grid->item(last - 1, 0), QAbstractItemView::PositionAtTop);
+  const int row = RowOfPlayer(name);
+  HighlightRow(row);
+  if (row > 0) grid->scrollToItem(grid->item(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void frmGetPlayers::cmdModify_Click() {
@@ -88,12 +127,12 @@ void frmGetPlayers::cmdModify_Click() {
   const QString name = AskForName(cmdModify, QStringLiteral("Change name from ") + oldName +
                                                  QStringLiteral("\n\nto...\n\n\n") + QString::fromLatin1(kLimitNote));
   if (name.isEmpty() || name == oldName || NameAlreadyExists(name)) return;
-  if (!Support::RenamePlayer(static_cast<std::int16_t>(row), name)) {
-    ReportFileFailure(QStringLiteral("The name could not be changed."));
+  const int top = TopRow();
+  if (!Support::RenamePlayer(oldName, name)) {
+    ReportRefusedChange(QStringLiteral("The name could not be changed."));
     return;
   }
-  rows_[row - 1].PlayerName = name;
-  grid->item(row - 1, 0)->setText(name);
+  ShowPlayerAfterChange(name, top);
   grid->setFocus();
 }
 
@@ -107,8 +146,8 @@ void frmGetPlayers::cmdDelete_Click() {
              QStringLiteral("Are you sure you wish to remove ") + name + QStringLiteral(" from the list?"),
              PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No});
   if (answer != PromptAnswer::Yes) return;
-  if (!Support::DeletePlayer(static_cast<std::int16_t>(current))) {
-    ReportFileFailure(QStringLiteral("The player could not be removed."));
+  if (!Support::DeletePlayer(name)) {
+    ReportRefusedChange(QStringLiteral("The player could not be removed."));
     return;
   }
   RefreshPlayerList();

@@ -2,6 +2,9 @@
 
 #include "roster/frmGetPlayers.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
@@ -15,8 +18,6 @@ namespace {
 
 using basVarnholt::session;
 
-constexpr int kMaxPlayers = 999;
-
 Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
   switch (align) {
     case PlayerGrid::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -29,6 +30,35 @@ Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
 
 }  // namespace
 
+void frmGetPlayers::WatchPlayerFile() {
+  settle_.setSingleShot(true);
+  settle_.setInterval(250);
+  connect(&settle_, &QTimer::timeout, this, [this] { FollowChangedFile(); });
+  watcher_ = new QFileSystemWatcher(this);
+  // The folder, not the file: every change puts a new file in the old one's place.
+  watcher_->addPath(QFileInfo(session().DataFile).absolutePath());
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
+}
+
+void frmGetPlayers::FollowChangedFile() {
+  if (leaving_ || !isVisible()) return;
+  // Not under an open dialog: what it asks about stays as the player saw it.
+  if (QApplication::activeModalWidget() || !isEnabled()) {
+    settle_.start();
+    return;
+  }
+  std::vector<PlayerRecord> now;
+  if (!Support::ReadAllPlayers(now) || now.empty()) return;  // the next change reports what is wrong
+  const auto same = [](const PlayerRecord& a, const PlayerRecord& b) {
+    return a.PlayerName == b.PlayerName && a.SetsPlayed == b.SetsPlayed && a.SetsWon == b.SetsWon &&
+           a.AverageScore == b.AverageScore && a.Ranking == b.Ranking;
+  };
+  if (now.size() == rows_.size() && std::equal(now.begin(), now.end(), rows_.begin(), same)) return;
+  const QFileInfo data(session().DataFile);
+  if (data.isFile() && Support::IsDamagedLength(data.size())) return;
+  ShowPlayerAfterChange(CurrentRow() > 0 ? rows_[CurrentRow() - 1].PlayerName : QString(), TopRow());
+}
+
 void frmGetPlayers::RefreshPlayerList() {
   UpdateGrid();
   SetButtonStates();
@@ -36,7 +66,7 @@ void frmGetPlayers::RefreshPlayerList() {
 
 void frmGetPlayers::SetButtonStates() {
   const std::int16_t n = session().NumPlayers;
-  cmdAdd->SetEnabled(n < kMaxPlayers);
+  cmdAdd->SetEnabled(n < Support::kMaxPlayers);
   cmdModify->SetEnabled(n != 0);
   cmdDelete->SetEnabled(n != 0);
 }

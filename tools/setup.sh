@@ -3,8 +3,8 @@
 #   tools/setup.sh          what `make`, `make run`, `make install` and `make package` use
 #   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
 #                           and lintian of the package test, a print server and a sound server
-#                           for the tests that print and play, Xvfb, and acl for the pass as
-#                           another user
+#                           for the tests that print and play, Xvfb with a compositing and a
+#                           window manager, and acl for the pass as another user
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
@@ -15,6 +15,7 @@ core=(
 test=(
   libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
+  xcompmgr openbox
 )
 extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon)
 case "${1:-}" in

@@ -13,8 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ChildProcess.h"
+#include "SmallDisk.h"
 #include "ManualFixture.h"
 #include "shell/QtServices.h"
 #include "common/StringTable.h"
@@ -297,17 +301,33 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
   const struct {
     const char* what;
     QString copied;  // what lies in the folder under the module's name; empty: nothing
+    int folderMode;  // 0: as made
+    bool otherOwner; // the folder belongs to another user (needs root)
   } cases[] = {
-      {"an empty folder", QString()},
-      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md")},
-      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so"},
+      {"an empty folder", QString(), 0, false},
+      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md"), 0, false},
+      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so", 0, false},
+      {"the real module in a folder anyone may write", ModuleBesideProgram(), 0777, false},
+      {"the real module in a folder of another user", ModuleBesideProgram(), 0, true},
   };
+  QStringList copies;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.otherOwner && ::geteuid() != 0) {
+      std::printf("Not run without root (needs chown): %s\n", c.what);
+      continue;
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     if (!c.copied.isEmpty()) {
       ASSERT_TRUE(QFile::copy(c.copied, folder.filePath("libvarnholt_print.so")));
+    }
+    if (c.folderMode || c.otherOwner) copies << folder.filePath("libvarnholt_print.so");
+    if (c.folderMode) {
+      ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
     }
     QtPrintService missing({folder.path()});
     services().printing = &missing;
@@ -332,10 +352,56 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     w->close();
     ProcessEvents();
   }
+  for (const QString& copy : copies) EXPECT_FALSE(Mapped(copy)) << "loaded from an untrusted folder: " << qPrintable(copy);
   if (!loadedBefore) {
     EXPECT_FALSE(Mapped(ModuleBesideProgram())) << "the module was found outside the folder given";
     EXPECT_FALSE(Mapped("libQt6PrintSupport"));
   }
+}
+
+TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFileKept) {
+  SmallDisk disk("pdfdisk", "1m");
+  if (!disk.Mounted()) {
+    std::printf("PDF full-disk test not run: a tmpfs could not be mounted here (%s)\n", qPrintable(disk.Why()));
+    GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  }
+  QtPrintService real;
+  services().printing = &real;
+  const QString path = QDir().absoluteFilePath("pdfdisk/topic.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the topic saved before");
+  }
+  ASSERT_TRUE(FillUp("pdfdisk/filler"));
+  const auto save = [&] {
+    fakes.prompter.messages.clear();
+    fakes.prompter.answers = {PromptAnswer::Yes};
+    fakes.prompter.savePaths = {path};
+  };
+  save();
+  frmManual* w = Open(kLongTopic);
+  Click(w->cmdPrintHelp);
+  ASSERT_EQ(fakes.prompter.messages.size(), 2);
+  const MessageRequest& report = fakes.prompter.messages[1].request;
+  EXPECT_EQ(report.icon, PromptIcon::Critical);
+  EXPECT_EQ(report.text, "The PDF file could not be written:\n" + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the topic saved before");
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"filler", "topic.pdf"}));
+
+  // With room again the same save puts the whole topic in its place.
+  QFile::remove("pdfdisk/filler");
+  save();
+  Click(w->cmdPrintHelp);
+  EXPECT_EQ(fakes.prompter.messages.size(), 1) << "the offer only";
+  QString why;
+  EXPECT_GE(PdfPages(path, why), 2) << qPrintable(why);
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden), QStringList{"topic.pdf"});
+  services().printing = &printing;
+  w->close();
+  ProcessEvents();
 }
 
 }  // namespace

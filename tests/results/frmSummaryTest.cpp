@@ -211,7 +211,7 @@ TEST_F(SummaryWindowTest, SetSummaryGivesATieToPlayerTwoAndOkayRecordsTheSet) {
     EXPECT_EQ(records[k].AverageScore, expected[k].average) << k;
     EXPECT_EQ(records[k].Ranking, expected[k].ranking) << k;
   }
-  EXPECT_FALSE(QFile::exists("TempFile.$$$"));
+  EXPECT_FALSE(QFile::exists(Support::ScratchFileName()));
   EXPECT_EQ(session().NumPlayers, 3);
 }
 

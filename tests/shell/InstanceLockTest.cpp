@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +206,56 @@ TEST_F(InstanceLockTest, ARealRunningCopyKeepsASecondOneOut) {
   ASSERT_NE(lock, nullptr);
   EXPECT_TRUE(lock->isLocked());
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
+}
+
+TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockGoesToAFolderOfTheUsersOwnNotTheSharedTemp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's runtime folder needs chown, so root";
+  // `shared` stands for /tmp, where Qt looks for runtime-<user> when XDG_RUNTIME_DIR is unset.
+  QTemporaryDir shared, home;
+  ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+  const QString theirs = shared.path() + "/runtime-" + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
+  ASSERT_EQ(::mkdir(QFile::encodeName(theirs).constData(), 0700), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+  const ScopedEnv noRuntime("XDG_RUNTIME_DIR", QString());
+  const ScopedEnv temp("TMPDIR", shared.path());
+  const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+  ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty())
+      << "Qt took another user's runtime folder";
+
+  const QString own = home.path() + "/cache/Varnholt/runtime";
+  EXPECT_EQ(basVarnholt::InstanceLockPath(), own + "/Varnholt.lock");
+  EXPECT_EQ(RunningCopy::SocketPath(), own + "/Varnholt.socket");
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+
+  // Someone else's copy holds the lock where it used to go; the real program still starts.
+  QLockFile sharedLock(shared.path() + "/Varnholt.lock");
+  ASSERT_TRUE(sharedLock.tryLock(0));
+  if (QFileInfo(RealProgram()).isExecutable()) {
+    QProcess copy;
+    ASSERT_TRUE(StartRealCopy(copy, home.path()));
+    const bool locked =
+        QTest::qWaitFor([&] { return InstanceLock::HeldByLiveCopy(own + "/Varnholt.lock", "varnholt"); }, 30000);
+    const bool running = copy.state() == QProcess::Running;
+    copy.kill();
+    copy.waitForFinished();
+    EXPECT_TRUE(locked) << "the program took no lock of its own";
+    EXPECT_TRUE(running) << qPrintable(QString::fromLocal8Bit(copy.readAllStandardError()));
+  }
+
+  // A folder of another user there as well: the game starts without the protection, and says so.
+  ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+  EXPECT_TRUE(basVarnholt::InstanceLockPath().isEmpty());
+  EXPECT_TRUE(RunningCopy::SocketPath().isEmpty());
+  auto lock = basVarnholt::Main();
+  ASSERT_NE(lock, nullptr);
+  ASSERT_EQ(fakes.prompter.messages.size(), 1);
+  EXPECT_TRUE(fakes.prompter.messages[0].request.text.contains("cannot make sure that only one copy of it runs"));
+  EXPECT_TRUE(fakes.prompter.messages[0].request.text.contains(home.path() + "/cache"))
+      << fakes.prompter.messages[0].request.text.toStdString();
 }
 
 // Ended by SIGTERM (the session closing), the game left its lock and its socket behind.

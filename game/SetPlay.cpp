@@ -124,7 +124,7 @@ Shot SetPlay::Fire(int speed, int angle) {
   s_.ShotsFired[me] = static_cast<std::int16_t>(s_.ShotsFired[me] + 1);
   Shot shot = FireShot(field_, me, speed, angle, wind_, menLeft_[3 - me]);
   lastImpact_ = shot.impact;
-  if (IsComputerTurn()) aim_.ComputerLastImpact = shot.impact.x;
+  aim_.Remember(me, shot.impact.x);
   flags_ = FlagsFor(shot.judgement);
   s_.SelfHit = flags_.SelfHit;
   s_.DirectHit = flags_.DirectHit;
@@ -210,6 +210,8 @@ void SetPlay::SetWindOn(bool on) {
 }
 
 bool SetPlay::SkipTo(std::uint64_t draws) {
+  // Days of idle hazard ticks are far fewer; a larger count is a damaged log, not a wait.
+  if (draws > draws_.count && draws - draws_.count > kLongestSkip) return false;
   while (draws_.count < draws) random_.Next();
   return draws_.count == draws;
 }

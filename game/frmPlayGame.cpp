@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "common/PlainText.h"
 #include "common/Players.h"
 #include "common/Support.h"
+#include "common/Version.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
@@ -20,7 +22,10 @@
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
+#include "game/ReplayWatch.h"
+#include "game/WeatherPainter.h"
 #include "game/Wind.h"
+#include "replay/ReplayStore.h"
 #include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
@@ -48,8 +53,10 @@ std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option ==
 }  // namespace
 
 frmPlayGame::frmPlayGame(QWidget* parent)
-    : QWidget(parent), play_(session(), *services().random, *services().clock) {
+    : QWidget(parent), play_(session(), *services().random, *services().clock), watch_(ReplayWatch::Take()) {
   auto& s = session();
+  // The replay bar needs the top row that the Small layout gives to Shoot.
+  if (watch_) s.ScreenSize = std::max<std::int16_t>(s.ScreenSize, 2);
   if (s.NumRounds < 1) s.NumRounds = RoundsFor(Settings::NumRoundsOption());
   animation_ = new Timeline(this);
   burst_ = new Timeline(this);
@@ -67,6 +74,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   layout_ = PlayGameControls::LayoutOnScreen(s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize
                                                                                   : Settings::ScreenSize());
   ui_.Apply(layout_, this);
+  if (watch_) WatchReplay();
 
   ui_.frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
   QString second = s.PlayerNames[2];
@@ -131,20 +139,111 @@ void frmPlayGame::Form_Activate() {
   ui_.cmdShoot->Refresh();
   ui_.cmdQuit->Refresh();
   ui_.picGameField->Clear();
-  LoadPreferences();
-  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+  if (watch_) {
+    LoadReplayOptions();
+  } else {
+    LoadPreferences();
+    for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+    StartMoveLog();
+  }
   play_.StartSet();
   StartRound();
+}
+
+// Every set with a seed of its own is kept as a replay once it ends or is left.
+void frmPlayGame::StartMoveLog() {
+  const std::optional<std::uint64_t> seed = services().random->SeedForSet();
+  if (!seed) return;
+  play_.UseSeed(*seed);
+  replayStarted_ = services().clock->Now().toUTC();
+  const replay::Header header{replay::kFormatVersion, Version::kString,
+                              replayStarted_.toString(Qt::ISODate).toStdString()};
+  const replay::SetOptions options{session().NumRounds, static_cast<int>(layout_.size),
+                                   ui_.chkWind->isChecked(),  ui_.chkMeteors->isChecked(),
+                                   ui_.chkLightning->isChecked(), ui_.chkSound->isChecked()};
+  play_.StartRecording([this](const replay::Record& record) { KeepRecord(record); }, header, options);
+}
+
+void frmPlayGame::KeepRecord(const replay::Record& record) {
+  replayLog_ += replay::ToLine(record) + '\n';
+  if (!std::holds_alternative<replay::End>(record)) return;
+  QString why;
+  if (!replay::SaveReplay(replayLog_, replayStarted_, session().PlayerNames[1], session().PlayerNames[2],
+                          Settings::ReplaysKept(), &why))
+    qWarning("The replay of this set was not kept: %s", qPrintable(why));
+}
+
+// The set's own boxes, the viewer's sound and trajectory; the seed last, since checking Wind
+// draws a wind.
+void frmPlayGame::LoadReplayOptions() {
+  session().GameSpeed = Settings::GameSpeed();
+  StartGameSpeed_ = session().GameSpeed;
+  const replay::SetOptions& o = watch_->Options();
+  ui_.chkSound->setChecked(Settings::BoxSetting(Settings::Box::Sound) == 1);
+  ui_.chkTrajectory->setChecked(Settings::BoxSetting(Settings::Box::Trajectory) == 1);
+  ui_.chkMeteors->setChecked(o.meteors);
+  ui_.chkLightning->setChecked(o.lightning);
+  ui_.chkWind->setChecked(o.wind);
+  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
+  play_.UseSeed(watch_->Seed());
+}
+
+void frmPlayGame::WatchReplay() {
+  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Replay"));
+  ui_.cmdQuit->SetCaption(QStringLiteral("Close Replay <Esc>"));
+  const game::TwipRect& quit = layout_.cmdQuit;
+  watch_->BuildBar(this, QRect(105, quit.top, quit.left - 210, quit.height), Second());
+  const auto inStep = [this](std::uint64_t draws) {
+    if (play_.SkipTo(draws)) return true;
+    ReplayDisagrees(QStringLiteral("the random draws differ"));
+    return false;
+  };
+  watch_->SetMoves({
+      [this, inStep](std::uint64_t draws) {
+        if (inStep(draws)) ShowMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
+      },
+      [this, inStep](std::uint64_t draws, bool sound) {
+        if (inStep(draws)) ShowLightning(play_.ReplayLightning(sound));
+      },
+      [this, inStep](std::uint64_t draws, bool on) {
+        if (inStep(draws)) ui_.chkWind->setChecked(on);
+      },
+      [this, inStep](std::uint64_t draws, int speed, int angle) {
+        if (!inStep(draws)) return;
+        const int me = play_.Turn();
+        ui_.scrollSpeed[me]->setValue(speed);
+        ui_.scrollAngle[me]->setValue(angle);
+        cmdShoot_Click();
+      },
+      [this] {
+        services().prompter->Message(this, {windowTitle().trimmed(), QStringLiteral("Here the set was left."),
+                                            PromptIcon::Information, PromptButtons::Ok, std::nullopt});
+        Leave();
+      },
+      [this](const QString& why) { ReplayDisagrees(why); },
+  });
+}
+
+void frmPlayGame::ReplayDisagrees(const QString& why) {
+  StopEverything();
+  closing_ = false;
+  services().prompter->Message(
+      this, {windowTitle().trimmed(),
+             QStringLiteral("%1\n\ndoes not agree with the set it was made from (%2), so it is not shown any further.")
+                 .arg(QDir::toNativeSeparators(watch_->Path()), why),
+             PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
+  Leave();
 }
 
 void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
   for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
 }
 
 void frmPlayGame::StartRound() {
+  if (watch_) watch_->RoundStarted();
   for (int i = 1; i <= 2; ++i) {
     ui_.scrollAngle[i]->setValue(75);
     ui_.scrollSpeed[i]->setValue(300);
@@ -220,6 +319,7 @@ void frmPlayGame::BeginTurn() {
 }
 
 void frmPlayGame::HumanTurn() {
+  if (watch_) return WatchHumanTurn();
   ui_.scrollGameSpeed->setEnabled(true);
   ui_.scrollGameSpeed->setValue(session().GameSpeed);
   ui_.chkTrajectory->setEnabled(true);
@@ -229,12 +329,28 @@ void frmPlayGame::HumanTurn() {
   chkSound_Click();
   ui_.chkMeteors->setEnabled(true);
   ui_.chkLightning->setEnabled(true);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
   ui_.chkWind->setEnabled(true);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
   ui_.cmdShoot->SetEnabled(true);
   ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+}
+
+// Only what changes the view works: the game speed, the replay's own buttons and Close.
+void frmPlayGame::WatchHumanTurn() {
+  const int me = play_.Turn();
+  ui_.scrollSpeed[me]->setEnabled(false);
+  ui_.scrollAngle[me]->setEnabled(false);
+  if (!layout_.compact) ui_.FieldPiece_[me]->setEnabled(false);
+  ui_.scrollGameSpeed->setEnabled(true);
+  ui_.scrollGameSpeed->setValue(session().GameSpeed);
+  ui_.chkTrajectory->setEnabled(false);
+  chkTrajectory_Click();
+  chkSound_Click();
+  ui_.cmdQuit->SetEnabled(true);
+  watch_->TurnStarted();
+  watch_->HumanTurn(play_);
 }
 
 void frmPlayGame::UpdateTabOrder() {
@@ -302,15 +418,16 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
 
 void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
+  // Closing a replay asks nothing and keeps no setting.
+  if (watch_) return Leave();
   if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
         this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
                PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
       play_.Touch();
-      SetHazardTimers(true);
+      SetHazardTimers(true, true);
       return;
     }
   }
@@ -334,8 +451,7 @@ void frmPlayGame::Leave() {
 
 void frmPlayGame::StopEverything() {
   closing_ = true;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   animation_->Stop();
   burst_->Stop();
   hazards_->Stop();
@@ -344,7 +460,7 @@ void frmPlayGame::StopEverything() {
 void frmPlayGame::CloseAndShowPlayers() {
   StopEverything();
   close();
-  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
+  WindowRegistry::Show(QString::fromLatin1(watch_ ? WindowNames::kReplays : WindowNames::kGetPlayers));
 }
 
 bool frmPlayGame::Form_QueryUnload(bool byUser) {

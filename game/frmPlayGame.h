@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "game/GameLayout.h"
 #include "game/PlayGameControls.h"
@@ -16,6 +18,7 @@
 class Fader;
 class HazardAnimation;
 class InputLock;
+class ReplayWatch;
 class Timeline;
 
 class frmPlayGame : public QWidget {
@@ -35,11 +38,6 @@ class frmPlayGame : public QWidget {
   game::LayoutSize LayoutSize() const { return layout_.size; }
   // True while a shot or burst is being drawn.
   bool Animating() const;
-
-  // The burst of an explosion at (x, y) with the present hit flags; `then` runs after it.
-  // A meteor sets MeteorStrike around it so that it plays no explosion sound.
-  void Explode(int x, int y, std::function<void()> then);
-  bool MeteorStrike = false;
 
   // ---- Handlers --------------------------------------------------------------------------
   void cmdShoot_Click();
@@ -70,6 +68,14 @@ class frmPlayGame : public QWidget {
   void DescribeForAssistiveTechnology();
   void Form_Activate();
   void LoadPreferences();
+  void StartMoveLog();
+  void LoadReplayOptions();
+  void WatchReplay();
+  void WatchHumanTurn();
+  void ReplayDisagrees(const QString& why);
+  void ShowMeteor(std::optional<game::Meteor> meteor);
+  void ShowLightning(const std::optional<game::Lightning>& strike);
+  void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
   void BeginTurn();
@@ -77,7 +83,10 @@ class frmPlayGame : public QWidget {
   void HumanTurn();
   void ComputerTurn();
   void FireShot();
-  void AppendExplode(Timeline& timeline, int x, int y);
+  // The burst of an explosion at (x, y) with the present hit flags; `then` runs after it. A
+  // meteor's strike is a plain, silent burst.
+  void Explode(int x, int y, bool meteorStrike, std::function<void()> then);
+  void AppendExplode(Timeline& timeline, int x, int y, bool meteorStrike);
   double PointWait() const;
   void PlaySound(const QString& name) const;
   void ResolveShot();
@@ -90,7 +99,9 @@ class frmPlayGame : public QWidget {
   void StopEverything();
   void SetPlayerControlsEnabled(int player, bool enabled);
   void DisableShotControls();
-  void SetHazardTimers(bool on);
+  // The one place the hazard timers change: true starts one (only while its box is ticked),
+  // false stops it, nullopt leaves it as it is.
+  void SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning);
   void UpdateTabOrder();
   int PenWidth() const;
   int Second() const;
@@ -112,4 +123,7 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
+  std::string replayLog_;
+  QDateTime replayStarted_;
 };

@@ -3,27 +3,42 @@
 #include "game/frmPlayGame.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 #include "common/Support.h"
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
+#include "game/ReplayWatch.h"
 #include "game/WeatherPainter.h"
 #include "shell/Session.h"
 
 using basVarnholt::session;
 using game::Phase;
 
-void frmPlayGame::timerMeteors_Timer() {
-  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
-  if (!meteor) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
+void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
+  // A replay's hazards come from its log, never from the timers.
+  const bool watching = watch_ != nullptr;
+  const auto set = [watching](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
+    if (!on) return;
+    *on && !watching && box->isChecked() ? timer->start() : timer->stop();
+  };
+  set(ui_.timerMeteors, ui_.chkMeteors, meteors);
+  set(ui_.timerLightning, ui_.chkLightning, lightning);
+}
+
+void frmPlayGame::timerMeteors_Timer() { ShowMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
+
+void frmPlayGame::ShowMeteor(std::optional<game::Meteor> meteor) {
+  if (!meteor) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no meteor falls where the replay has one"));
+    return;
+  }
+  SetHazardTimers(std::nullopt, false);
   const std::optional<game::FieldPoint> strike = meteor->strike;
   hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
     drawWidth_ = 1;
     if (!strike) return MeteorOver();
-    MeteorStrike = true;
-    Explode(strike->x, strike->y, [this] { MeteorOver(); });
-    MeteorStrike = false;
+    Explode(strike->x, strike->y, /*meteorStrike=*/true, [this] { MeteorOver(); });
   });
 }
 
@@ -31,16 +46,20 @@ void frmPlayGame::MeteorOver() {
   const bool falling = play_.phase() == Phase::MeteorFalling;
   play_.EndMeteor();
   if (!falling || closing_) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
+  if (watch_) return watch_->HumanTurn(play_);
+  SetHazardTimers(std::nullopt, true);
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
 }
 
 // The whole window refuses input from the first bolt until two seconds after the bolts vanish.
-void frmPlayGame::timerLightning_Timer() {
-  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
-  if (!strike) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+void frmPlayGame::timerLightning_Timer() { ShowLightning(play_.LightningTick(SoundOn_)); }
+
+void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
+  if (!strike) {
+    if (watch_) ReplayDisagrees(QStringLiteral("no lightning strikes where the replay has it"));
+    return;
+  }
+  SetHazardTimers(false, false);
   const QPointer<QWidget> focus = focusWidget();
   setEnabled(false);
   const QImage before = ui_.picGameField->SaveScreen();
@@ -50,8 +69,9 @@ void frmPlayGame::timerLightning_Timer() {
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
-      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
       play_.EndLightning();
+      if (watch_) return watch_->HumanTurn(play_);
+      SetHazardTimers(true, std::nullopt);
     });
   });
 }

@@ -48,12 +48,14 @@ void frmPlayGame::chkTrajectory_Click() {
 
 void frmPlayGame::chkMeteors_Click() {
   play_.Touch();
-  ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
+  if (watch_) return;
+  SetHazardTimers(true, std::nullopt);
 }
 
 void frmPlayGame::chkLightning_Click() {
   play_.Touch();
-  ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
+  if (watch_) return;
+  SetHazardTimers(std::nullopt, true);
 }
 
 void frmPlayGame::chkWind_Click() {

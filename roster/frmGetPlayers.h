@@ -39,6 +39,7 @@ class frmGetPlayers : public QWidget {
   void StartSetIfReady();
 
   void cmdHelp_Click();
+  void cmdReplays_Click();
   void cmdEmailFriend_Click();
   void cmdQuit_Click();
   void cmdAdd_Click();
@@ -50,11 +51,21 @@ class frmGetPlayers : public QWidget {
   void optRounds_Click(int index);
   void optFormFade_Click(int index);
 
-  // Controls, named as the handlers above refer to them; index 0 of the arrays is unused.
+  Fader* fader() { return &fader_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Controls, named as the handlers refer to them (tests find them by these object names);
+  // index 0 of the arrays is unused.
   ZorButton* cmdHelp = nullptr;
   ZorButton* cmdAdd = nullptr;
   ZorButton* cmdModify = nullptr;
   ZorButton* cmdDelete = nullptr;
+  ZorButton* cmdReplays = nullptr;
   ZorButton* cmdEmailFriend = nullptr;
   ZorButton* cmdQuit = nullptr;
   QTabWidget* tabMain = nullptr;
@@ -65,14 +76,7 @@ class frmGetPlayers : public QWidget {
   std::array<QRadioButton*, 4> optScreenSize{};
   std::array<QRadioButton*, 4> optRounds{};
   std::array<QRadioButton*, 3> optFormFade{};
-  Fader* fader() { return &fader_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void Form_Load();
   void Form_Activate();
   void EnterKey();

@@ -9,12 +9,14 @@
 
 namespace CommandLine {
 
-enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+// Verify: check a replay's digests without a display and exit.
+enum class Action { Run, ShowHelp, ShowVersion, Refuse, Verify };
 
 struct Options {
   Action action = Action::Run;
   QString dataDir;                    // empty: the usual place
   std::optional<std::uint64_t> seed;  // empty: a fresh seed from the clock
+  QString replayFile;                 // --replay: the set to watch (or, with --verify, check)
   QString text;                       // what to print for every action but Run
   // Qt's own -platform and -display, which the application object reads from argv itself.
   QString platform, display;

@@ -34,6 +34,8 @@ struct Session {
   std::int32_t GameSpeed = 0;
   std::int16_t SkillLevel = 0;
   bool FadeEnabled = false;
+  // A replay is being watched: its set changes no standings.
+  bool Watching = false;
 };
 
 Session& session();

@@ -23,6 +23,7 @@ QString InstanceLockPath();
 // show the title page. Returns the instance lock (not held when it
 // could not be made, which the user has then been told), or nullptr when another copy runs
 // and the program must end at once.
-std::unique_ptr<QLockFile> Main();
+// `firstWindow` instead of the title page (a replay asked for on the command line).
+std::unique_ptr<QLockFile> Main(const QString& firstWindow = QString());
 
 }  // namespace basVarnholt

@@ -13,7 +13,7 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
   xcompmgr openbox
 )

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScrollBar>
@@ -230,15 +231,20 @@ class QuietClock : public ::Clock {
   QDateTime Now() const override { return QDateTime::currentDateTime().addSecs(seconds); }
 };
 
-// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
-void IdleCpu(Services services) {
-  MissingRandom random;
-  QuietClock clock;
+// The game's services with this chance and clock, and both hazard boxes checked.
+void WithHazards(Services services, RandomSource& random, QuietClock& clock) {
   services.random = &random;
   services.clock = &clock;
   SetServices(services);
   Settings::WriteBoxSetting(Settings::Box::Meteors, true);
   Settings::WriteBoxSetting(Settings::Box::Lightning, true);
+}
+
+// A human thinks for a minute with Meteors and Lightning checked: the ticks without their events.
+void IdleCpu(Services services) {
+  MissingRandom random;
+  QuietClock clock;
+  WithHazards(services, random, clock);
   frmPlayGame* game = OpenGame(2, 50);
   random.miss = true;
   clock.seconds = 13;
@@ -252,6 +258,70 @@ void IdleCpu(Services services) {
               cpu, wall, 100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
               game->findChild<QTimer*>("timerLightning")->isActive() ? "on" : "off");
   CloseGame(game);
+}
+
+// Paints a widget gets, as pixels painted and paints that cover all of it.
+class PaintTally : public QObject {
+ public:
+  explicit PaintTally(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+  long long pixels = 0;
+  int whole = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    const QRegion r = static_cast<QPaintEvent*>(e)->region();
+    for (const QRect& box : r) pixels += static_cast<long long>(box.width()) * box.height();
+    if (QRegion(widget_->rect()).subtracted(r).isEmpty()) ++whole;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// Human turns of 20 s past the 12-second gate with Meteors and Lightning checked, the events
+// drawn as they come: the CPU of the whole process (drawing included) and what was repainted.
+void HazardTurnCpu(Services services) {
+  MersenneRandom random(20261219);
+  QuietClock clock;
+  WithHazards(services, random, clock);
+  std::printf("Human turns of 20 s with Meteors and Lightning, events drawn as they come:\n");
+  for (int turn = 1; turn <= 3; ++turn) {
+    frmPlayGame* game = OpenGame(2, 50);
+    FieldSurface& field = *game->findChild<FieldSurface*>("picGameField");
+    PaintTally window(game), surface(&field);
+    // Counted from the events the game gets anyway, so that counting costs no wake-ups.
+    struct Events : QObject {
+      frmPlayGame* game;
+      int strikes = 0, meteors = 0;
+      bool wasFalling = false;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == game && e->type() == QEvent::EnabledChange && !game->isEnabled()) ++strikes;
+        if (o != game && e->type() == QEvent::Paint) {
+          const bool falling = game->Play().phase() == game::Phase::MeteorFalling;
+          meteors += falling && !wasFalling;
+          wasFalling = falling;
+        }
+        return false;
+      }
+    } events;
+    events.game = game;
+    game->installEventFilter(&events);
+    field.installEventFilter(&events);
+    clock.seconds = 13;
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    Spin(20000);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpu0;
+    const int meteors = events.meteors, strikes = events.strikes;
+    const double area = static_cast<double>(game->width()) * game->height();
+    std::printf("  turn %d: %d meteor(s), %d strike(s); %.3f s CPU in %.2f s (%.3f %% of one core); "
+                "window painted %.2f times its area, %d whole-window paint(s), %d whole-field paint(s)\n",
+                turn, meteors, strikes, cpu, wall, 100.0 * cpu / wall, window.pixels / area, window.whole,
+                surface.whole);
+    clock.seconds = 0;
+    CloseGame(game);
+  }
 }
 
 }  // namespace
@@ -274,5 +344,6 @@ int main(int argc, char** argv) {
   FlightSpread();
   FieldDrawing();
   IdleCpu(production.AsServices());
+  HazardTurnCpu(production.AsServices());
   return 0;
 }

@@ -1,8 +1,8 @@
 // Sound latency as a player hears it: from the call that plays a sound (the game event) to the
 // first non-silent sample that reaches a private PulseAudio null sink, read from the sink's
 // monitor. Each sound is played twice, the first play included. The game's own player is
-// measured after a window has been drawn, as in the program; for comparison, a set of
-// QSoundEffects loaded ahead of time.
+// measured after a window has been drawn, as in the program: its very first play decodes the
+// sounds and loads the sound module. For comparison, a set of QSoundEffects loaded ahead of time.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   QTest::qWait(1000);  // what the program does after its first frame has time to happen
+  const bool loadedBefore = production.sound.Prepared();
+  std::printf("sound module loaded before the first play: %s\n", loadedBefore ? "yes" : "no");
   Measure("The game's sound player (event -> first sound at the null sink, recording path included):", server,
           [&](const QString& name) { production.sound.PlayWave(name); });
   MeasureAfterIdle("The game's sound player, each play after 3 s without sound:", server,

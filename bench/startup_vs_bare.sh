@@ -12,6 +12,8 @@
 #
 # BUILD_DIR holds window_probe, bare_window and stock_title_window (a build with -DVARNHOLT_BENCH=ON); PROGRAM
 # defaults to BUILD_DIR/varnholt. BENCH_DISPLAY picks the X display number (default: a free one).
+# BENCH_PREVIOUS names another build of the program (say, of the code before a change), run in
+# the same rotation, so both are measured under the same load.
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
 runs=${2:-9}
@@ -53,14 +55,21 @@ once() {  # once NAME COMMAND... : one run with fresh user folders, appends its 
 animations="$(cd "$(dirname "$0")/.." && pwd)/resources/animations"
 stock=()
 [ -x "$build/stock_title_window" ] && stock=(stock "$build/stock_title_window" "$animations")
+previous=${BENCH_PREVIOUS:-}
+programs() {  # the program, and the previous build after it on odd runs, before it on even ones
+  if [ -z "$previous" ]; then once program "$program"
+  elif [ $(($1 % 2)) -eq 1 ]; then once program "$program"; once previous "$previous"
+  else once previous "$previous"; once program "$program"
+  fi
+}
 for i in $(seq "$runs"); do
   # Rotate which goes first, so none always finds the caches warmer.
   if [ $((i % 2)) -eq 1 ]; then
-    once bare "$build/bare_window" 547 231; once program "$program"
+    once bare "$build/bare_window" 547 231; programs "$i"
     [ ${#stock[@]} -gt 0 ] && once "${stock[@]}"
   else
     [ ${#stock[@]} -gt 0 ] && once "${stock[@]}"
-    once program "$program"; once bare "$build/bare_window" 547 231
+    programs "$i"; once bare "$build/bare_window" 547 231
   fi
 done
 
@@ -72,7 +81,10 @@ echo "Start-up against a bare Qt Widgets window 547x231 and, where built, the ti
 row() {  # row LABEL COLUMN UNIT DIVISOR
   local names=(bare) line
   [ -s "$work/stock" ] && names+=(stock)
-  names+=(program)
+  local yardsticks=("${names[@]}") subjects=()
+  [ -s "$work/previous" ] && subjects+=(previous)
+  subjects+=(program)
+  names+=("${subjects[@]}")
   line=$(printf "  %-20s" "$1")
   local -A med
   for n in "${names[@]}"; do
@@ -80,19 +92,22 @@ row() {  # row LABEL COLUMN UNIT DIVISOR
     med[$n]=$m
     line+=$(awk -v m="$m" -v lo="$lo" -v hi="$hi" -v d="$4" -v u="$3" 'BEGIN {printf " %7.1f %s (%.1f-%.1f)", m / d, u, lo / d, hi / d}')
   done
-  for n in "${names[@]}"; do
-    [ "$n" = program ] && continue
-    if [ "$3" = MiB ]; then
-      line+=$(awk -v p="${med[program]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf "  %s%+.1f MiB", n, (p - b) / 1024}')
-    else
-      line+=$(awk -v p="${med[program]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf "  %s x%.2f", n, p / b}')
-    fi
+  for s in "${subjects[@]}"; do
+    line+="  ${s}:"
+    for n in "${yardsticks[@]}"; do
+      if [ "$3" = MiB ]; then
+        line+=$(awk -v p="${med[$s]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf " %s%+.1f MiB", n, (p - b) / 1024}')
+      else
+        line+=$(awk -v p="${med[$s]}" -v b="${med[$n]}" -v n="$n" 'BEGIN {printf " %s x%.2f", n, p / b}')
+      fi
+    done
   done
   echo "$line"
 }
 heading=$(printf "  %-20s %-24s" "" "bare window")
 [ -s "$work/stock" ] && heading+=$(printf " %-24s" "stock title page")
-heading+=$(printf " %-24s %s" "program" "program against")
+[ -s "$work/previous" ] && heading+=$(printf " %-24s" "previous build")
+heading+=$(printf " %-24s %s" "program" "against")
 echo "$heading"
 row "mapped" 1 ms 1
 row "drawn completely" 2 ms 1

@@ -100,13 +100,13 @@ class ZorButton : public QWidget {
   bool IsCancel() const { return cancel_ != nullptr; }
 
   // What the button shows, for tools and tests.
-  const QImage& Face() const { return face_; }
+  const QImage& Face() const { return Settled().face_; }
   const zor::Palette& ButtonColours() const { return look_.palette; }
-  zor::Rect CaptionRect() const { return look_.CaptionRect; }
-  zor::Rect PressedCaptionRect() const { return look_.PressedCaptionRect; }
+  zor::Rect CaptionRect() const { return Settled().look_.CaptionRect; }
+  zor::Rect PressedCaptionRect() const { return Settled().look_.PressedCaptionRect; }
   zor::Rect FocusRect() const { return look_.FocusRect; }
-  int PictureX() const { return look_.PictureX; }
-  int PictureY() const { return look_.PictureY; }
+  int PictureX() const { return Settled().look_.PictureX; }
+  int PictureY() const { return Settled().look_.PictureY; }
   int PictureWidth() const { return look_.PictureWidth; }
   int PictureHeight() const { return look_.PictureHeight; }
   int LastState() const { return lastState_; }
@@ -163,6 +163,10 @@ class ZorButton : public QWidget {
   zor::Palette PaletteFor(Colour back) const;
   void SetColors();
   void LayoutCaption();
+  void LayoutCaptionNow();
+  // Does the measuring and drawing put off until the first paint.
+  void Settle();
+  const ZorButton& Settled() const;
   void MeasurePicture();
   void SetAccessKey();
   void ResizeHandling();
@@ -192,6 +196,11 @@ class ZorButton : public QWidget {
   bool boldCaption_ = false;
   bool doubleClickPress_ = false;
   bool snapshotPending_ = false;
+  // Until the button is first painted, caption metrics and the face wait: measuring text loads
+  // the fonts, which a window would otherwise pay for before it is on the screen.
+  bool settled_ = false;
+  bool layoutPending_ = false;
+  bool facePending_ = false;
   std::uint8_t lastButton_ = 0;
   std::uint8_t lastKey_ = 0;
   char32_t accessKey_ = 0;

@@ -64,6 +64,15 @@ zor::Rect ZorButton::Measure(const zor::Rect& within) const {
 }
 
 void ZorButton::LayoutCaption() {
+  if (!settled_) {
+    layoutPending_ = true;
+    return;
+  }
+  LayoutCaptionNow();
+}
+
+void ZorButton::LayoutCaptionNow() {
+  layoutPending_ = false;
   const int W = look_.W, H = look_.H, pw = look_.PictureWidth, ph = look_.PictureHeight;
   const auto g = zor::LayoutCaptionRects(props_.PicturePosition, W, H, pw, ph, look_.PressedCaptionRect,
                                          [this](const zor::Rect& r) { return Measure(r); });
@@ -136,6 +145,12 @@ void ZorButton::DrawButton(int state, bool force) {
   if (look_.H == 0 || look_.W == 0 || !canDraw_) return;
   lastState_ = state;
   lastCaption_ = props_.Caption;
+  if (!settled_) {
+    facePending_ = true;
+    update();
+    return;
+  }
+  facePending_ = false;
 
   const qreal s = Scale();
   const QSize device = (QSizeF(look_.W, look_.H) * s).toSize();
@@ -172,7 +187,20 @@ void ZorButton::DrawButton(int state, bool force) {
   update();
 }
 
+void ZorButton::Settle() {
+  if (settled_) return;
+  settled_ = true;
+  if (layoutPending_) LayoutCaptionNow();
+  if (facePending_) DrawButton(lastState_, true);
+}
+
+const ZorButton& ZorButton::Settled() const {
+  const_cast<ZorButton*>(this)->Settle();
+  return *this;
+}
+
 void ZorButton::paintEvent(QPaintEvent*) {
+  Settle();
   if (!face_.isNull() && face_.devicePixelRatio() != Scale()) {
     // Moved to a screen of another density: a see-through button needs a new snapshot,
     // taken outside this paint.

@@ -4,8 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
-#include <QTimer>
-#include <QWindow>
 #include <cstdio>
 
 #include "common/ModuleSearch.h"
@@ -13,9 +11,7 @@
 
 QtSoundPlayer::QtSoundPlayer() = default;
 
-QtSoundPlayer::~QtSoundPlayer() {
-  if (waitingForFrame_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-}
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 QString QtSoundPlayer::ResourceFor(const QString& name) {
   const QString exact = QStringLiteral(":/sounds/") + name.toUpper() + QStringLiteral(".wav");
@@ -26,26 +22,6 @@ QString QtSoundPlayer::ResourceFor(const QString& name) {
     if (it.fileInfo().completeBaseName().compare(name, Qt::CaseInsensitive) == 0) return path;
   }
   return QString();
-}
-
-void QtSoundPlayer::PrepareAfterFirstFrame() {
-  if (prepared_ || waitingForFrame_ || !QCoreApplication::instance()) return;
-  waitingForFrame_ = true;
-  QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool QtSoundPlayer::eventFilter(QObject* watched, QEvent* event) {
-  // A widget window draws and shows its first frame while it handles its first expose;
-  // what is queued behind that comes after the frame is on the screen.
-  if (waitingForFrame_ && event->type() == QEvent::Expose) {
-    auto* window = qobject_cast<QWindow*>(watched);
-    if (window && window->isExposed()) {
-      waitingForFrame_ = false;
-      QCoreApplication::instance()->removeEventFilter(this);
-      QTimer::singleShot(0, this, &QtSoundPlayer::Prepare);
-    }
-  }
-  return false;
 }
 
 void QtSoundPlayer::Prepare() {

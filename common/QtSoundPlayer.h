@@ -5,24 +5,22 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <memory>
 
 #include "common/AudioOutput.h"
 #include "common/Services.h"
 
-class QtSoundPlayer : public QObject, public SoundPlayer {
+class QtSoundPlayer : public SoundPlayer {
  public:
   QtSoundPlayer();
   ~QtSoundPlayer() override;
 
   void PlayWave(const QString& name) override;
 
-  // Decodes the sounds and finds the audio output; the first play does it when nothing did.
+  // Decodes the sounds and loads the audio output; the first play does it when nothing did,
+  // so a game that is never heard never maps the sound system.
   void Prepare();
-  // Prepares once the first window has been drawn, so that sound costs the start-up nothing.
-  void PrepareAfterFirstFrame();
 
   // The resource a sound name stands for, found whatever the letter case; empty when none.
   static QString ResourceFor(const QString& name);
@@ -35,13 +33,10 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   static constexpr int kSampleRate = 11025;
 
  private:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
   QHash<QString, QByteArray> samples_;
   std::unique_ptr<AudioOutput> output_;
   QString current_;
   bool prepared_ = false;
-  bool waitingForFrame_ = false;
 };
 
 // Says once, on the console, that the game plays silently for want of a sound device.

@@ -5,10 +5,34 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "game/SameLookWhenDisabled.h"
 
 namespace {
 
 int Scaled(int length, qreal ratio) { return std::max(1, static_cast<int>(std::lround(length * ratio))); }
+
+// The box around the pixels in which two pictures of one size and format differ.
+QRect ChangedBetween(const QImage& a, const QImage& b) {
+  if (a.format() != b.format() || a.depth() != 32) return a.rect();
+  const int rowBytes = a.width() * a.depth() / 8;
+  int top = -1, bottom = -1, left = a.width(), right = -1;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::memcmp(p, q, static_cast<std::size_t>(rowBytes)) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int x = 0;
+    while (p[x] == q[x]) ++x;
+    left = std::min(left, x);
+    x = a.width() - 1;
+    while (p[x] == q[x]) --x;
+    right = std::max(right, x);
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 }  // namespace
 
@@ -47,8 +71,10 @@ void FieldSurface::RestoreScreen(const QImage& saved) {
     Refresh();
     return;
   }
+  // Only what changed since the saving is drawn again: after a strike, the bolts' boxes.
+  const QRect changed = ChangedBetween(overlay_, saved);
   overlay_ = saved;
-  update();
+  if (!changed.isEmpty()) UpdateDevice(changed);
 }
 
 void FieldSurface::SetPixelRatio(qreal ratio) {
@@ -181,6 +207,6 @@ void FieldSurface::showEvent(QShowEvent* event) {
 }
 
 void FieldSurface::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
+  if (!EnabledChangeWithoutRepaint(this, event)) QWidget::changeEvent(event);
   if (event->type() == QEvent::ScreenChangeInternal) FollowRatio();
 }

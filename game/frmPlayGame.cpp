@@ -18,6 +18,7 @@
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
 #include "game/InputLock.h"
+#include "game/SameLookWhenDisabled.h"
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
@@ -469,6 +470,10 @@ bool frmPlayGame::Form_QueryUnload(bool byUser) {
   const Phase phase = play_.phase();
   if (phase == Phase::AwaitingHuman || phase == Phase::NotStarted || phase == Phase::MeteorFalling) cmdQuit_Click();
   return false;
+}
+
+void frmPlayGame::changeEvent(QEvent* event) {
+  if (!EnabledChangeWithoutRepaint(this, event)) QWidget::changeEvent(event);
 }
 
 void frmPlayGame::closeEvent(QCloseEvent* event) {

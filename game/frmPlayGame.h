@@ -60,6 +60,7 @@ class frmPlayGame : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The wind reading keeps its form from the rules; only the word is the player's language.

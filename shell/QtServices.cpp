@@ -6,13 +6,16 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <chrono>
 #include <memory>
 #include <utility>
 
 #include "button/ZorButtonAccessible.h"
+#include "common/AfterFirstFrame.h"
 #include "common/Pictures.h"
+#include "common/SharedPaletteStyle.h"
 #include "common/Version.h"
 #include "shell/Accessibility.h"
 #include "shell/modFadeInOut.h"
@@ -39,9 +42,7 @@ void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> d
 }
 
 ProductionServices::ProductionServices()
-    : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
-  sound.PrepareAfterFirstFrame();
-}
+    : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
 
@@ -53,18 +54,22 @@ int QtScreenInfo::ScreenWidth() const {
 bool QtScreenInfo::Translucency() const { return modFadeInOut::PlatformTranslucency(); }
 
 void SetUpApplication() {
+  // Whatever style was chosen (-style, the desktop's), drawn through one that shares palettes.
+  QApplication::setStyle(new SharedPaletteStyle(QApplication::style()->name()));
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
   QApplication::setOrganizationName(QStringLiteral("Varnholt"));
   QApplication::setApplicationVersion(QString::fromLatin1(Version::kString));
   // Lets the desktop match our windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.varnholt.Varnholt"));
-  // The window system is sent every size the icon has when the first window shows, and the
-  // icon keeps them all: title bars and task switchers use the small ones, and the launchers
-  // take the large ones from the installed icons.
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64})
-    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1.png").arg(size))));
-  QApplication::setWindowIcon(icon);
+  // The window system is sent every size the icon has, and the icon keeps them all: title
+  // bars and task switchers use the small ones, and the launchers take the large ones from the
+  // installed icons. The first window shows without waiting for them.
+  AfterFirstFrame([] {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+      icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1.png").arg(size))));
+    QApplication::setWindowIcon(icon);
+  });
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   ZorButtonAccessible::Install();

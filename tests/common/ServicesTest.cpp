@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "common/AfterFirstFrame.h"
 #include "shell/QtServices.h"
 #include "common/Standard.h"
 #include "shell/Links.h"
@@ -51,16 +53,22 @@ TEST(SoundPlayerTest, WithoutADeviceEveryPlayIsSilentAndTheLastSoundCounts) {
   EXPECT_EQ(player.Current(), ":/sounds/EXPLOSION.wav");
 }
 
-TEST(SoundPlayerTest, PreparesOnlyAfterTheFirstWindowIsDrawn) {
-  QtSoundPlayer player;
-  player.PrepareAfterFirstFrame();
+TEST(AfterFirstFrameTest, WorkWaitsForTheFirstWindowToBeDrawnAndLaterWorkRunsAtOnce) {
+  // The window icon is set after the first frame: once it is there, this process has drawn one.
+  if (!QApplication::windowIcon().isNull()) GTEST_SKIP() << "an earlier test of this process drew a window";
+  int ran = 0;
+  AfterFirstFrame([&] { ++ran; });
   QCoreApplication::processEvents();
-  EXPECT_FALSE(player.Prepared());
+  EXPECT_EQ(ran, 0);
   QWidget window;
   window.resize(80, 40);
   window.show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return player.Prepared(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, 2000));
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  AfterFirstFrame([&] { ++ran; });
+  EXPECT_EQ(ran, 1) << "runs from the event loop, not inside the call";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 2; }, 2000));
 }
 
 class LinkTest : public VarnholtTest {};

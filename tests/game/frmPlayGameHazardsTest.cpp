@@ -2,6 +2,10 @@
 // rules, the silent strike and the window refusing input during a strike. The window's own
 // timers tick in real time; the fake clock decides whether a tick may start anything.
 
+#include <QPaintEvent>
+#include <QScreen>
+#include <vector>
+
 #include "GameWindowFixture.h"
 
 namespace {
@@ -102,6 +106,42 @@ TEST_F(HazardWindowTest, WithSoundUncheckedAStrikeIsSilentAndLeavesTheFieldAsItW
   EXPECT_TRUE(Thunder().isEmpty());
   EXPECT_FALSE(ui.timerMeteors->isActive());
   EXPECT_FALSE(ui.timerLightning->isActive());
+}
+
+// Records every paint a widget gets.
+class PaintLog : public QObject {
+ public:
+  std::vector<QRegion> paints;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) paints.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+TEST_F(HazardWindowTest, AStrikeRepaintsWhatChangesLookButNeverTheWholeField) {
+  OpenWith(false, true, false);
+  OutOfBounds();  // a trajectory on the screen-only layer
+  ASSERT_TRUE(WaitForHuman());
+  PaintLog field;
+  ui.picGameField->installEventFilter(&field);
+  // What the window shows against the window drawn afresh (paints that are not the game's):
+  // any part not repainted differs.
+  auto upToDate = [&] {
+    ProcessEvents();
+    ui.picGameField->removeEventFilter(&field);
+    const bool same = game_->screen()->grabWindow(game_->winId()).toImage() == game_->grab().toImage();
+    ui.picGameField->installEventFilter(&field);
+    return same;
+  };
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  EXPECT_TRUE(upToDate()) << "the greyed controls show";
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_TRUE(upToDate()) << "the controls are back and the bolts gone";
+  ASSERT_FALSE(field.paints.empty()) << "the bolts were drawn";
+  const QRegion whole(ui.picGameField->rect());
+  for (const QRegion& painted : field.paints) EXPECT_FALSE(whole.subtracted(painted).isEmpty());
 }
 
 TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHumanOrAFallenMeteor) {

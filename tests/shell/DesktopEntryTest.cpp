@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTest>
+#include <QWidget>
 
 #include "shell/Language.h"
 
@@ -22,7 +24,13 @@ TEST(DesktopEntry, TheWindowIconAndTheEntryShareOneIdentity) {
     EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
 
   // The window carries the sizes of title bars and task switchers, each drawn for its size;
-  // the large ones are for launchers, which take them from the installed icons.
+  // the large ones are for launchers, which take them from the installed icons. They come
+  // once the first window is on the screen.
+  QWidget window;
+  window.resize(80, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 2000));
   const QIcon icon = QApplication::windowIcon();
   QList<QSize> expected;
   for (int size : {16, 22, 24, 32, 48, 64}) {

@@ -10,6 +10,8 @@
 
 #include "TestSupport.h"
 #include "common/QtSoundPlayer.h"
+#include "common/Standard.h"
+#include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(StartupTest, LockLeftByACrashedCopyDoesNotLockTheUserOut) {
   EXPECT_TRUE(shown);
 }
 
-TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFirstFrame) {
+TEST_F(StartupTest, PrintAndSoundSystemsStayOutUntilTheFirstSoundIsDue) {
   auto loaded = [](std::initializer_list<const char*> names) {
     QFile maps("/proc/self/maps");
     const QByteArray all = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
@@ -96,13 +98,18 @@ TEST_F(StartupTest, PrintAndSoundSystemsStayOutOfStartUpAndSoundComesAfterTheFir
   const auto sound = {"libQt6Multimedia", "libvarnholt_sound", "libpulse"};
   if (loaded(print) || loaded(sound)) GTEST_SKIP() << "an earlier test of this process printed or played";
   QtSoundPlayer player;
-  player.PrepareAfterFirstFrame();
   services().sound = &player;
   auto lock = basVarnholt::Main();
   ASSERT_NE(lock, nullptr);
-  EXPECT_FALSE(loaded(print));
-  EXPECT_FALSE(loaded(sound)) << "the sound system came before the first frame";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return player.Prepared(); }, 3000));
+  QWidget* title = WindowRegistry::Find(QStringLiteral("frmTitlePage"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+  // Well past the first frame and what follows it, the title page still has nothing to say.
+  QTest::qWait(500);
+  EXPECT_FALSE(loaded(sound)) << "the sound system came before a sound was due";
+  EXPECT_FALSE(player.Prepared());
+  Standard::PlayWave(QStringLiteral("click"));
+  EXPECT_TRUE(player.Prepared());
   EXPECT_TRUE(loaded(sound)) << "the sound module beside the program was not loaded";
   EXPECT_FALSE(loaded(print));
   for (QWidget* w : QApplication::topLevelWidgets()) w->close();

@@ -12,7 +12,10 @@ namespace game {
 SetPlay::SetPlay(basVarnholt::Session& session, RandomSource& random, const Clock& clock)
     : s_(session), random_(random), clock_(clock) {}
 
-bool SetPlay::AgainstComputer() const { return s_.PlayerNames[2] == QLatin1String(kComputerName); }
+// Across the network both players are people, whatever their names.
+bool SetPlay::AgainstComputer() const {
+  return s_.LocalPlayer == 0 && s_.PlayerNames[2] == QLatin1String(kComputerName);
+}
 
 void SetPlay::StartSet() {
   for (int i = 1; i <= 2; ++i) {
@@ -20,6 +23,7 @@ void SetPlay::StartSet() {
     s_.TotalKills[i] = 0;
   }
   roundNumber_ = 0;
+  shotsInSet_ = 0;
   s_.SetCompleted = false;
 }
 
@@ -77,6 +81,7 @@ AimResult SetPlay::ComputerDecision(AimSlider speed, AimSlider angle) {
 Shot SetPlay::Fire(int speed, int angle) {
   const int me = turn_;
   s_.ShotsFired[me] = static_cast<std::int16_t>(s_.ShotsFired[me] + 1);
+  ++shotsInSet_;
   Shot shot = FireShot(field_, me, speed, angle, wind_, menLeft_[3 - me]);
   if (IsComputerTurn()) aim_.ComputerLastImpact = shot.impact.x;
   flags_ = FlagsFor(shot.judgement);
@@ -127,6 +132,18 @@ std::optional<Lightning> SetPlay::LightningTick(bool soundOn) {
 
 void SetPlay::EndLightning() {
   if (phase_ == Phase::LightningStrike) phase_ = Phase::AwaitingHuman;
+}
+
+std::optional<Meteor> SetPlay::StartMeteor(const FieldColourReader& colours) {
+  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
+  phase_ = Phase::MeteorFalling;
+  return PlanMeteor(random_, field_.terrain, colours);
+}
+
+std::optional<Lightning> SetPlay::StartLightning() {
+  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
+  phase_ = Phase::LightningStrike;
+  return PlanLightning(random_, field_.terrain, true);
 }
 
 void SetPlay::SetWindOn(bool on) { wind_ = on ? DrawWind(random_) : std::int16_t{0}; }

@@ -79,6 +79,11 @@ class SetPlay {
   void EndMeteor();
   std::optional<Lightning> LightningTick(bool soundOn);
   void EndLightning();
+  // A meteor or a strike decided elsewhere (the host of a network duel): no chance drawn and
+  // no idle gate, only the phase. A strike always draws its thunder, so that both games draw
+  // alike whatever each one's sound is.
+  std::optional<Meteor> StartMeteor(const FieldColourReader& colours);
+  std::optional<Lightning> StartLightning();
 
   // The Wind box: a fresh wind when it is checked, calm when not.
   void SetWindOn(bool on);
@@ -95,6 +100,8 @@ class SetPlay {
   const Battlefield& Field() const { return field_; }
   const ComputerAim& ComputerMemory() const { return aim_; }
   bool AgainstComputer() const;
+  // Shots fired in the set so far, by both players.
+  int ShotsInSet() const { return shotsInSet_; }
   bool IsComputerTurn() const { return turn_ == 2 && AgainstComputer(); }
   // The flags of the shot being resolved.
   const ShotFlags& Flags() const { return flags_; }
@@ -105,6 +112,7 @@ class SetPlay {
   const Clock& clock_;
   Phase phase_ = Phase::NotStarted;
   int roundNumber_ = 0;
+  int shotsInSet_ = 0;
   std::int16_t turn_ = 1;
   PerPlayer<std::int16_t> menLeft_;
   std::int16_t wind_ = 0;

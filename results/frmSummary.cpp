@@ -194,7 +194,7 @@ void frmSummary::UpdateStandings() {
   basVarnholt::Session& s = session();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<PlayerRecord> records = Support::ReadAllPlayers();
-  Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner);
+  Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner, s.LocalPlayer);
   // An empty or missing file has nothing to record; leave it as it is.
   const bool written = records.empty() || Support::ReplacePlayerFile(records);
   s.NumPlayers = static_cast<std::int16_t>(records.size());

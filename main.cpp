@@ -2,7 +2,7 @@
 #include <QLockFile>
 #include <cstdio>
 
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"

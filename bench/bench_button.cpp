@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 
 namespace {
 

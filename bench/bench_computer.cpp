@@ -17,7 +17,7 @@
 #include "game/Flight.h"
 #include "game/Impacts.h"
 #include "game/Wind.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Random.h"
 #include "common/Support.h"
 #include "game/BattlefieldPainter.h"
@@ -26,7 +26,7 @@
 #include "game/Timeline.h"
 #include "game/frmPlayGame.h"
 #include "shell/Settings.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/WindowRegistry.h"
 
 namespace {

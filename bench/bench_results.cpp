@@ -13,7 +13,7 @@
 
 #include "results/Standings.h"
 #include "roster/PlayerFile.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "shell/WindowRegistry.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "roster/PlayerFile.h"
 #include "roster/frmGetPlayers.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

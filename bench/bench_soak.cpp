@@ -28,7 +28,7 @@
 
 #include "button/ZorButton.h"
 #include "Resident.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "game/frmGetSkillLevel.h"
 #include "game/frmPlayGame.h"
 #include "roster/PlayerFile.h"

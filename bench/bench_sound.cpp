@@ -16,7 +16,7 @@
 #include <functional>
 #include <map>
 
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "tests/audio/PrivateSoundServer.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "shell/WindowRegistry.h"
 #include "Resident.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/AnimatedPicture.h"
 #include "shell/basVarnholt.h"
 

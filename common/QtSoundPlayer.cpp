@@ -6,8 +6,9 @@
 #include <QResource>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
-#include "common/QtServices.h"
+#include "common/ModuleSearch.h"
 #include "common/WaveData.h"
 
 QtSoundPlayer::QtSoundPlayer() = default;
@@ -75,4 +76,11 @@ void QtSoundPlayer::PlayWave(const QString& name) {
   Prepare();
   current_ = resource;
   if (output_) output_->Play(samples_.value(resource));
+}
+
+void ReportNoSoundDevice() {
+  static bool shown = false;
+  if (shown) return;
+  shown = true;
+  std::fprintf(stderr, "Varnholt: no sound device found; the game plays silently.\n");
 }

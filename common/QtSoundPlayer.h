@@ -43,3 +43,6 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   bool prepared_ = false;
   bool waitingForFrame_ = false;
 };
+
+// Says once, on the console, that the game plays silently for want of a sound device.
+void ReportNoSoundDevice();

@@ -10,6 +10,7 @@ class MersenneRandom : public RandomSource {
   explicit MersenneRandom(std::uint64_t seed) : engine_(seed) {}
   double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  std::optional<std::uint64_t> SeedForSet() override { return engine_(); }
 
  private:
   std::mt19937_64 engine_;

@@ -79,6 +79,9 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // Uniform in [0, 1).
   virtual double Next() = 0;
+  // The seed of a stream of its own for one set, so that the set can be played again from it;
+  // nothing from a source that cannot give one.
+  virtual std::optional<std::uint64_t> SeedForSet() { return std::nullopt; }
 };
 
 // The screen the windows appear on.

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "shell/Settings.h"
-
 namespace Standard {
 
 std::int16_t RandomInt(RandomSource& source, std::int16_t lo, std::int16_t hi) {
@@ -35,22 +33,6 @@ void TileBackground(QPainter& painter, const QPixmap& picture, int width, int he
   const int h = static_cast<int>(std::ceil(size.height()));
   for (const auto& [x, y] : TilePositions(w, h, width, height))
     painter.drawPixmap(x, y, picture);
-}
-
-QUrl LinkFor(std::int16_t kind, const QString& address) {
-  if (kind == kMailLink) {
-    const QString target = address.isEmpty() ? Settings::MakerEMail() : address;
-    // QUrl encodes what the mail program must read back literally; a raw "?subject=" keeps
-    // its query so a mail can open without recipient.
-    QUrl url;
-    url.setScheme("mailto");
-    const int query = target.indexOf('?');
-    url.setPath(query < 0 ? target : target.left(query));
-    if (query >= 0) url.setQuery(target.mid(query + 1), QUrl::TolerantMode);
-    return url;
-  }
-  const QString target = address.isEmpty() ? Settings::MakerWeb() : address;
-  return QUrl(QStringLiteral("http://") + target, QUrl::TolerantMode);
 }
 
 }  // namespace Standard

@@ -49,9 +49,4 @@ void PlayWave(const QString& name);
 std::vector<std::pair<int, int>> TilePositions(int w, int h, int width, int height);
 void TileBackground(QPainter& painter, const QPixmap& picture, int width, int height);
 
-enum LinkKind : std::int16_t { kMailLink = 1, kWebLink = 2 };
-// The link a kind and an address stand for (the maker's address when it is empty).
-QUrl LinkFor(std::int16_t kind, const QString& address);
-void OpenLink(std::int16_t kind, QWidget* owner, const QString& address);
-
 }  // namespace Standard

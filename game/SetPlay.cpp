@@ -1,16 +1,51 @@
 #include "game/SetPlay.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/Players.h"
+#include "common/Random.h"
 #include "common/Standard.h"
 #include "game/Wind.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace game {
 
 SetPlay::SetPlay(basVarnholt::Session& session, RandomSource& random, const Clock& clock)
-    : s_(session), random_(random), clock_(clock) {}
+    : s_(session), clock_(clock) {
+  draws_.source = &random;
+}
+
+SetPlay::~SetPlay() = default;
+
+void SetPlay::UseSeed(std::uint64_t seed) {
+  own_ = std::make_unique<MersenneRandom>(seed);
+  draws_.source = own_.get();
+  draws_.count = 0;
+  seed_ = seed;
+}
+
+void SetPlay::StartRecording(RecordSink sink, const replay::Header& header, const replay::SetOptions& options) {
+  sink_ = std::move(sink);
+  replay::Players players;
+  for (int i = 1; i <= 2; ++i) players.names[static_cast<std::size_t>(i - 1)] = s_.PlayerNames[i].toStdString();
+  if (AgainstComputer()) {
+    players.computer = 2;
+    players.skill = ComputerAim::EffectiveSkill(s_.SkillLevel);
+  }
+  Emit(header);
+  Emit(replay::Seed{seed_.value_or(0)});
+  Emit(options);
+  Emit(players);
+}
+
+void SetPlay::Emit(const replay::Record& record) const {
+  if (sink_) sink_(record);
+}
+
+std::int64_t SetPlay::MsIntoTurn() const {
+  return turnStarted_.isValid() ? std::max<std::int64_t>(0, turnStarted_.msecsTo(clock_.Now())) : 0;
+}
 
 // Across the network both players are people, whatever their names.
 bool SetPlay::AgainstComputer() const {
@@ -24,6 +59,7 @@ void SetPlay::StartSet() {
   }
   roundNumber_ = 0;
   shotsInSet_ = 0;
+  lastImpact_ = {};
   s_.SetCompleted = false;
 }
 
@@ -34,7 +70,7 @@ void SetPlay::StartRound(bool windOn) {
     s_.ShotsFired[i] = 0;
   }
   ++roundNumber_;
-  if (windOn) SetWindOn(true);
+  if (windOn) wind_ = DrawWind(random_);
   if (roundNumber_ == 1) {
     if (AgainstComputer()) {
       turn_ = 1;
@@ -54,6 +90,7 @@ void SetPlay::StartRound(bool windOn) {
 }
 
 TurnStart SetPlay::BeginTurn() {
+  turnStarted_ = clock_.Now();
   s_.NearMiss = false;
   flags_.NearMiss = false;
   if (menLeft_[turn_] < 1) {
@@ -75,14 +112,23 @@ AimResult SetPlay::ComputerDecision(AimSlider speed, AimSlider angle) {
   for (int x = 1; x <= kFieldColumns; ++x) heights[static_cast<std::size_t>(x - 1)] = field_.terrain(x);
   const AimField view{heights,          field_.PieceX[1], field_.PieceY[1], field_.PieceX[2],
                       field_.PieceY[2], field_.RidgeX,    wind_};
+  aimFrom_ = std::array<int, 2>{speed.value, angle.value};
+  drawsBeforeAim_ = draws_.count;
   return aim_.ComputerTurn(view, speed, angle, s_.SkillLevel, random_);
 }
 
 Shot SetPlay::Fire(int speed, int angle) {
   const int me = turn_;
+  replay::Shot record{me, speed, angle, MsIntoTurn(), draws_.count, std::nullopt};
+  if (IsComputerTurn()) {
+    record.aimFrom = aimFrom_;
+    record.draws = drawsBeforeAim_;
+  }
+  Emit(record);
   s_.ShotsFired[me] = static_cast<std::int16_t>(s_.ShotsFired[me] + 1);
   ++shotsInSet_;
   Shot shot = FireShot(field_, me, speed, angle, wind_, menLeft_[3 - me]);
+  lastImpact_ = shot.impact;
   if (IsComputerTurn()) aim_.ComputerLastImpact = shot.impact.x;
   flags_ = FlagsFor(shot.judgement);
   s_.SelfHit = flags_.SelfHit;
@@ -93,7 +139,9 @@ Shot SetPlay::Fire(int speed, int angle) {
 }
 
 AfterShot SetPlay::Resolve() {
-  return ResolveShot(flags_, {menLeft_, s_.RoundKills, s_.TotalKills, s_.RoundWinner, turn_}, random_);
+  const AfterShot after = ResolveShot(flags_, {menLeft_, s_.RoundKills, s_.TotalKills, s_.RoundWinner, turn_}, random_);
+  Emit(replay::Digest{Digest()});
+  return after;
 }
 
 void SetPlay::EndRound() {
@@ -106,16 +154,33 @@ bool SetPlay::LastRound() const { return roundNumber_ >= s_.NumRounds; }
 void SetPlay::EndSet() {
   s_.SetCompleted = true;
   phase_ = Phase::SetOver;
+  Emit(replay::End{true, Digest()});
 }
 
-void SetPlay::Quit() { phase_ = Phase::Leaving; }
+void SetPlay::Quit() {
+  if (phase_ != Phase::Leaving && phase_ != Phase::SetOver) {
+    Emit(replay::Quit{MsIntoTurn(), draws_.count});
+    Emit(replay::End{false, Digest()});
+  }
+  phase_ = Phase::Leaving;
+}
 
 bool SetPlay::QuitNeedsConfirmation() const { return roundNumber_ >= 2 && roundNumber_ < s_.NumRounds; }
 
 std::optional<Meteor> SetPlay::MeteorTick(const FieldColourReader& colours) {
-  if (phase_ != Phase::AwaitingHuman || !IdleLongEnough()) return std::nullopt;
+  if (!IdleLongEnough()) return std::nullopt;
+  return StartMeteor(colours);
+}
+
+std::optional<Meteor> SetPlay::ReplayMeteor(const FieldColourReader& colours) { return StartMeteor(colours); }
+
+std::optional<Meteor> SetPlay::StartMeteor(const FieldColourReader& colours) {
+  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
+  const replay::Hazard record{replay::HazardKind::Meteor, MsIntoTurn(), draws_.count, false};
   std::optional<Meteor> meteor = game::MeteorTick(random_, field_.terrain, colours);
-  if (meteor) phase_ = Phase::MeteorFalling;
+  if (!meteor) return meteor;
+  Emit(record);
+  phase_ = Phase::MeteorFalling;
   return meteor;
 }
 
@@ -124,9 +189,19 @@ void SetPlay::EndMeteor() {
 }
 
 std::optional<Lightning> SetPlay::LightningTick(bool soundOn) {
-  if (phase_ != Phase::AwaitingHuman || !IdleLongEnough()) return std::nullopt;
+  if (!IdleLongEnough()) return std::nullopt;
+  return StartLightning(soundOn);
+}
+
+std::optional<Lightning> SetPlay::ReplayLightning(bool soundOn) { return StartLightning(soundOn); }
+
+std::optional<Lightning> SetPlay::StartLightning(bool soundOn) {
+  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
+  const replay::Hazard record{replay::HazardKind::Lightning, MsIntoTurn(), draws_.count, soundOn};
   std::optional<Lightning> strike = game::LightningTick(random_, field_.terrain, soundOn);
-  if (strike) phase_ = Phase::LightningStrike;
+  if (!strike) return strike;
+  Emit(record);
+  phase_ = Phase::LightningStrike;
   return strike;
 }
 
@@ -134,19 +209,46 @@ void SetPlay::EndLightning() {
   if (phase_ == Phase::LightningStrike) phase_ = Phase::AwaitingHuman;
 }
 
-std::optional<Meteor> SetPlay::StartMeteor(const FieldColourReader& colours) {
-  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
-  phase_ = Phase::MeteorFalling;
-  return PlanMeteor(random_, field_.terrain, colours);
+void SetPlay::SetWindOn(bool on) {
+  Emit(replay::WindChange{on, MsIntoTurn(), draws_.count});
+  wind_ = on ? DrawWind(random_) : std::int16_t{0};
 }
 
-std::optional<Lightning> SetPlay::StartLightning() {
-  if (phase_ != Phase::AwaitingHuman) return std::nullopt;
-  phase_ = Phase::LightningStrike;
-  return PlanLightning(random_, field_.terrain, true);
+bool SetPlay::SkipTo(std::uint64_t draws) {
+  while (draws_.count < draws) random_.Next();
+  return draws_.count == draws;
 }
 
-void SetPlay::SetWindOn(bool on) { wind_ = on ? DrawWind(random_) : std::int16_t{0}; }
+replay::StateDigest SetPlay::Digest() const {
+  replay::StateDigest d;
+  d.round = roundNumber_;
+  d.shot = s_.ShotsFired[1] + s_.ShotsFired[2];
+  d.turn = turn_;
+  for (int i = 1; i <= 2; ++i) {
+    const auto n = static_cast<std::size_t>(i - 1);
+    d.men[n] = menLeft_[i];
+    d.kills[n] = s_.RoundKills[i];
+    d.total[n] = s_.TotalKills[i];
+    d.won[n] = s_.RoundsWon[i];
+  }
+  d.winner = s_.RoundWinner;
+  d.wind = wind_;
+  d.impact = {lastImpact_.x, lastImpact_.y};
+  d.draws = draws_.count;
+  // FNV-1a over the ground and the pieces: any change to a round's battlefield shows.
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](int v) {
+    for (int byte = 0; byte < 2; ++byte) {
+      h ^= static_cast<std::uint8_t>(static_cast<unsigned>(v) >> (8 * byte));
+      h *= 1099511628211ull;
+    }
+  };
+  for (int x = 1; x <= kFieldColumns; ++x) mix(field_.terrain(x));
+  for (int i = 1; i <= 2; ++i) mix(field_.PieceX[i]), mix(field_.PieceY[i]);
+  mix(field_.RidgeX);
+  d.terrain = h;
+  return d;
+}
 
 void SetPlay::Touch() { lastActivity_ = clock_.Now(); }
 

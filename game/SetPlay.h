@@ -21,9 +21,17 @@
 //                       draws nothing.
 // Everything the other windows read (RoundsWon, kills, shots, hit flags, RoundWinner,
 // SetCompleted) is written here and nowhere else.
+//
+// A set with a seed of its own (UseSeed) draws from that seed alone, and StartRecording hands
+// every record of its move log to a sink as it happens: the shots with their digests, the
+// hazards, the Wind box, a quit and the end. A replay drives the same operations from the
+// records: SkipTo brings the random stream to an event's count, and ReplayMeteor and
+// ReplayLightning start the hazard the record names, whatever the clock says.
 
 #include <QDateTime>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/PerPlayer.h"
@@ -33,9 +41,10 @@
 #include "game/Impacts.h"
 #include "game/Lightning.h"
 #include "game/Meteor.h"
+#include "replay/MoveLog.h"
 
 class Clock;
-class RandomSource;
+class MersenneRandom;
 namespace basVarnholt {
 struct Session;
 }
@@ -56,9 +65,19 @@ enum class Phase {
 
 enum class TurnStart { Human, Computer, NoMen };
 
+using RecordSink = std::function<void(const replay::Record&)>;
+
 class SetPlay {
  public:
   SetPlay(basVarnholt::Session& session, RandomSource& random, const Clock& clock);
+  ~SetPlay();
+
+  // From now on every draw of the set comes from `seed` alone (call it before StartSet).
+  void UseSeed(std::uint64_t seed);
+  std::optional<std::uint64_t> Seed() const { return seed_; }
+  // Writes the log's opening records (header, seed, options, players) to `sink` and then each
+  // record as the set makes it. Needs a seed.
+  void StartRecording(RecordSink sink, const replay::Header& header, const replay::SetOptions& options);
 
   void StartSet();
   // `windOn`: the Wind box is checked, so the round gets a fresh wind.
@@ -79,14 +98,18 @@ class SetPlay {
   void EndMeteor();
   std::optional<Lightning> LightningTick(bool soundOn);
   void EndLightning();
-  // A meteor or a strike decided elsewhere (the host of a network duel): no chance drawn and
-  // no idle gate, only the phase. A strike always draws its thunder, so that both games draw
-  // alike whatever each one's sound is.
-  std::optional<Meteor> StartMeteor(const FieldColourReader& colours);
-  std::optional<Lightning> StartLightning();
 
   // The Wind box: a fresh wind when it is checked, calm when not.
   void SetWindOn(bool on);
+
+  // ---- Replays ----
+  // Numbers the set's random stream has given so far.
+  std::uint64_t Draws() const { return draws_.count; }
+  // Draws until `draws` numbers have been given; false when more already have.
+  bool SkipTo(std::uint64_t draws);
+  std::optional<Meteor> ReplayMeteor(const FieldColourReader& colours);
+  std::optional<Lightning> ReplayLightning(bool soundOn);
+  replay::StateDigest Digest() const;
   // A control was used: the hazards wait 12 quiet seconds from now.
   void Touch();
   bool IdleLongEnough() const;
@@ -107,9 +130,31 @@ class SetPlay {
   const ShotFlags& Flags() const { return flags_; }
 
  private:
+  // Counts what the set draws, so that a record can say where in the stream it happened.
+  struct CountingRandom : RandomSource {
+    RandomSource* source = nullptr;
+    std::uint64_t count = 0;
+    double Next() override {
+      ++count;
+      return source->Next();
+    }
+  };
+  void Emit(const replay::Record& record) const;
+  std::int64_t MsIntoTurn() const;
+  std::optional<Meteor> StartMeteor(const FieldColourReader& colours);
+  std::optional<Lightning> StartLightning(bool soundOn);
+
   basVarnholt::Session& s_;
-  RandomSource& random_;
+  CountingRandom draws_;
+  RandomSource& random_ = draws_;
   const Clock& clock_;
+  std::unique_ptr<MersenneRandom> own_;
+  std::optional<std::uint64_t> seed_;
+  RecordSink sink_;
+  QDateTime turnStarted_;
+  std::optional<std::array<int, 2>> aimFrom_;
+  std::uint64_t drawsBeforeAim_ = 0;
+  FieldPoint lastImpact_;
   Phase phase_ = Phase::NotStarted;
   int roundNumber_ = 0;
   int shotsInSet_ = 0;

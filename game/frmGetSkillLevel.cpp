@@ -11,7 +11,7 @@
 #include "button/ZorButton.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmGetSkillLevel);

@@ -33,7 +33,7 @@
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmPlayGame);

@@ -22,9 +22,10 @@
 #include "common/Twips.h"
 #include "common/Version.h"
 #include "common/VersionInfo.h"
+#include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmManual);
@@ -221,9 +222,9 @@ void frmManual::menuHelpTopic_Click(int item) {
     services().prompter->Message(this, {CaptionOf(item), AboutText, PromptIcon::Information, PromptButtons::Ok,
                                         std::nullopt});
   } else if (n == kMailLink) {
-    Standard::OpenLink(Standard::kMailLink, this, QString());
+    Links::OpenLink(Links::kMailLink, this, QString());
   } else if (n == kWebLink) {
-    Standard::OpenLink(Standard::kWebLink, this, QString());
+    Links::OpenLink(Links::kWebLink, this, QString());
   } else if (item != CurrentTopic && item != kItems && !IsSeparator(item)) {
     CurrentTopic = static_cast<std::int16_t>(item);
     labelHelpTopic->setText(CaptionOf(item));

@@ -150,7 +150,6 @@ void Duel::Receive(const Message& m) {
       revealIn_ = true;
       peerHalf_ = m.hex;
       seed_ = role_ == Role::Host ? SharedSeed(half_, peerHalf_) : SharedSeed(peerHalf_, half_);
-      random_.Seed(seed_);
       return MaybeStart();
     }
     case Kind::Options:
@@ -164,8 +163,7 @@ void Duel::Receive(const Message& m) {
       emit RemotePicked(remoteName_);
       return MaybeStart();
     case Kind::Shot:
-    case Kind::Meteor:
-    case Kind::Lightning:
+    case Kind::Hazard:
       if (!playing || role_ != Role::Join) return Fault(QStringLiteral("an event out of place"));
       if (m.event != nextEvent_) return Fault(QStringLiteral("an event out of order"));
       if (incoming_.size() >= kMaxWaiting) return Fault(QStringLiteral("too many events"));
@@ -182,7 +180,7 @@ void Duel::Receive(const Message& m) {
     case Kind::Digest:
       if (!playing || peerDone_ || m.shot != agreedShot_ + 1 || peerDigest_)
         return Fault(QStringLiteral("a digest out of place"));
-      peerDigest_ = m.hex;
+      peerDigest_ = m.rec;
       return CompareDigest();
     case Kind::Differ:
       if (!playing && stage_ != Stage::Over) return Fault(QStringLiteral("a difference out of place"));
@@ -220,23 +218,22 @@ void Duel::PickPlayer(const QString& name) {
 
 bool Duel::Shoot(int round, int shot, int speed, int angle) {
   if (stage_ != Stage::Playing) return false;
-  if (role_ == Role::Host) {
-    Send({.kind = Kind::Shot, .event = nextEvent_++, .round = round, .shot = shot, .player = 1, .speed = speed,
-          .angle = angle});
-    return true;
-  }
+  if (role_ == Role::Host) return true;
   if (awaitedShot_) return false;
   awaitedShot_ = Message{.kind = Kind::Shoot, .round = round, .shot = shot, .speed = speed, .angle = angle};
   Send(*awaitedShot_);
   return false;
 }
 
-void Duel::StartHazard(Kind kind, int round, int shot) {
+void Duel::Recorded(const replay::Record& record, int round, int shot) {
   if (stage_ != Stage::Playing || role_ != Role::Host) return;
-  Send({.kind = kind, .event = nextEvent_++, .round = round, .shot = shot});
+  const bool isShot = std::holds_alternative<replay::Shot>(record);
+  if (!isShot && !std::holds_alternative<replay::Hazard>(record)) return;
+  Send(WithRecord({.kind = isShot ? Kind::Shot : Kind::Hazard, .event = nextEvent_++, .round = round, .shot = shot},
+                  record));
 }
 
-std::optional<Message> Duel::NextEvent(int round, int shot, int turn) {
+std::optional<Message> Duel::NextEvent(int round, int shot, int turn, std::uint64_t draws) {
   if (stage_ != Stage::Playing || incoming_.empty()) return std::nullopt;
   const Message m = incoming_.front();
   if (role_ == Role::Host) {
@@ -245,33 +242,34 @@ std::optional<Message> Duel::NextEvent(int round, int shot, int turn) {
       return std::nullopt;
     }
     incoming_.pop_front();
-    const Message event{.kind = Kind::Shot, .event = nextEvent_++, .round = round, .shot = shot, .player = 2,
-                        .speed = m.speed, .angle = m.angle};
-    Send(event);
-    return event;
+    return m;
   }
-  bool fits = m.round == round && m.shot == shot;
-  if (m.kind == Kind::Shot) {
-    fits = fits && m.player == turn;
+  bool fits = m.round == round && m.shot == shot && m.record;
+  if (fits && m.kind == Kind::Shot) {
+    const auto& rec = std::get<replay::Shot>(*m.record);
+    fits = rec.player == turn && rec.draws >= draws;
     // The joiner's own shot comes back exactly as it was asked for, and only then.
-    if (fits && m.player == 2)
+    if (fits && rec.player == 2)
       fits = awaitedShot_ && awaitedShot_->round == round && awaitedShot_->shot == shot &&
-             awaitedShot_->speed == m.speed && awaitedShot_->angle == m.angle;
+             awaitedShot_->speed == rec.speed && awaitedShot_->angle == rec.angle;
+  } else if (fits) {
+    fits = std::get<replay::Hazard>(*m.record).draws >= draws;
   }
   if (!fits) {
     Fault(QStringLiteral("an event that does not fit"));
     return std::nullopt;
   }
-  if (m.kind == Kind::Shot && m.player == 2) awaitedShot_.reset();
+  if (m.kind == Kind::Shot && std::get<replay::Shot>(*m.record).player == 2) awaitedShot_.reset();
   incoming_.pop_front();
   return m;
 }
 
-void Duel::Resolved(int shot, const QByteArray& digest, std::function<void()> then) {
+void Duel::Resolved(int shot, const replay::Digest& digest, std::function<void()> then) {
   if (stage_ != Stage::Playing || shot != agreedShot_ + 1 || digest_) return;
-  digest_ = digest;
+  const Message m = WithRecord({.kind = Kind::Digest, .shot = shot}, digest);
+  digest_ = m.rec;
   afterAgreement_ = std::move(then);
-  Send({.kind = Kind::Digest, .hex = digest, .shot = shot});
+  Send(m);
   CompareDigest();
 }
 

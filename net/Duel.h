@@ -29,7 +29,6 @@
 #include <memory>
 #include <optional>
 
-#include "common/Random.h"
 #include "net/Connection.h"
 #include "net/Wire.h"
 
@@ -69,9 +68,8 @@ class Duel : public QObject {
   QString EndMessage() const { return endMessage_; }
   // What exactly was wrong with the other side's message, for the log.
   QString Detail() const { return detail_; }
+  // The set's seed (game::SetPlay::UseSeed), once both halves are in.
   std::uint64_t Seed() const { return seed_; }
-  // The set's random source, seeded with the shared seed once it is known.
-  RandomSource& Random() { return random_; }
 
   // Picking: the local player has been chosen.
   void PickPlayer(const QString& name);
@@ -80,15 +78,17 @@ class Duel : public QObject {
   // The local player's shot: true when it is to be fired now (the host's), false when it
   // waits for the host's word (the joiner's), which comes back through NextEvent.
   bool Shoot(int round, int shot, int speed, int angle);
-  // Host: its timers start a meteor or a strike now (Kind::Meteor or Kind::Lightning).
-  void StartHazard(Kind kind, int round, int shot);
-  // The other side's event that applies now, with the local model waiting for a human at
-  // (`round`, `shot`, `turn`); std::nullopt when none has come yet. An event that belongs
-  // anywhere else ends the duel.
-  std::optional<Message> NextEvent(int round, int shot, int turn);
-  // Shot number `shot` (counted from 1) has been resolved to `digest`: `then` runs once the
-  // other side's digest agrees, and never if it does not.
-  void Resolved(int shot, const QByteArray& digest, std::function<void()> then);
+  // Every record the local model makes (its move log's sink). The host sends its shots and
+  // hazards on; the joiner's come from the host already.
+  void Recorded(const replay::Record& record, int round, int shot);
+  // The event to apply now, with the local model waiting for a human at (`round`, `shot`,
+  // `turn`) having drawn `draws` numbers; std::nullopt when none has come yet. The host gets
+  // the joiner's Shoot, the joiner the host's Shot and Hazard records (skip to their draws
+  // first). An event that belongs anywhere else ends the duel.
+  std::optional<Message> NextEvent(int round, int shot, int turn, std::uint64_t draws);
+  // Shot number `shot` of the set has been resolved to the digest record `digest`: `then`
+  // runs once the other side's digest is the same, and never if it is not.
+  void Resolved(int shot, const replay::Digest& digest, std::function<void()> then);
   // The local player left the set.
   void Quit();
   // The set is over on this side.
@@ -126,7 +126,6 @@ class Duel : public QObject {
   bool helloIn_ = false, optionsIn_ = false, commitIn_ = false, revealIn_ = false, peerDone_ = false;
   QByteArray half_, peerCommit_, peerHalf_;
   std::uint64_t seed_ = 0;
-  MersenneRandom random_{0};
   QString localName_, remoteName_;
 
   int nextEvent_ = 0;             // the host's next event number, or the joiner's next expected

@@ -20,7 +20,7 @@ struct KindEntry {
 constexpr KindEntry kKinds[] = {
     {Kind::Hello, "hello"},         {Kind::Refuse, "refuse"},   {Kind::Commit, "commit"}, {Kind::Reveal, "reveal"},
     {Kind::Options, "options"},     {Kind::Player, "player"},   {Kind::Shot, "shot"},     {Kind::Shoot, "shoot"},
-    {Kind::Meteor, "meteor"},       {Kind::Lightning, "lightning"}, {Kind::Digest, "digest"}, {Kind::Differ, "differ"}, {Kind::Quit, "quit"},
+    {Kind::Hazard, "hazard"},       {Kind::Digest, "digest"},   {Kind::Differ, "differ"}, {Kind::Quit, "quit"},
     {Kind::Done, "done"},           {Kind::Ping, "ping"},
 };
 
@@ -82,6 +82,33 @@ bool IsName(const QString& s) {
          NameEntry::IsStorable(s);
 }
 
+bool IsAscii(const QString& s) {
+  if (s.isEmpty() || s.size() > kMaxLine) return false;
+  for (QChar c : s)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+  return true;
+}
+
+// The record inside an event: one of the kinds that event carries, with values the game can
+// take, and written exactly as the move log writes it.
+bool ReadRecord(Message& m) {
+  const replay::LineResult read = replay::ParseLine(std::string_view(m.rec.constData(), m.rec.size()));
+  if (!read.record || replay::ToLine(*read.record) != m.rec.toStdString()) return false;
+  const replay::Record& r = *read.record;
+  bool fits = false;
+  if (m.kind == Kind::Shot) {
+    if (const auto* shot = std::get_if<replay::Shot>(&r))
+      fits = (shot->player == 1 || shot->player == 2) && shot->speed >= kMinSpeed && shot->speed <= kMaxSpeed &&
+             shot->angle >= kMinAngle && shot->angle <= kMaxAngle && !shot->aimFrom;
+  } else if (m.kind == Kind::Hazard) {
+    fits = std::holds_alternative<replay::Hazard>(r);
+  } else {
+    fits = std::holds_alternative<replay::Digest>(r);
+  }
+  if (fits) m.record = r;
+  return fits;
+}
+
 // Reads the fields of one object; the first failure sticks and names the field.
 class Reader {
  public:
@@ -120,6 +147,12 @@ class Reader {
 
 }  // namespace
 
+Message WithRecord(Message message, const replay::Record& record) {
+  message.rec = QByteArray::fromStdString(replay::ToLine(record));
+  message.record = record;
+  return message;
+}
+
 const char* KindName(Kind kind) {
   for (const KindEntry& e : kKinds)
     if (e.kind == kind) return e.name;
@@ -141,13 +174,11 @@ QByteArray Encode(const Message& m) {
       break;
     case Kind::Player: w.Str("name", m.name); break;
     case Kind::Shot:
-      w.Int("event", m.event).Int("round", m.round).Int("shot", m.shot).Int("player", m.player);
-      w.Int("speed", m.speed).Int("angle", m.angle);
+    case Kind::Hazard:
+      w.Int("event", m.event).Int("round", m.round).Int("shot", m.shot).Str("rec", QString::fromLatin1(m.rec));
       break;
     case Kind::Shoot: w.Int("round", m.round).Int("shot", m.shot).Int("speed", m.speed).Int("angle", m.angle); break;
-    case Kind::Meteor:
-    case Kind::Lightning: w.Int("event", m.event).Int("round", m.round).Int("shot", m.shot); break;
-    case Kind::Digest: w.Int("shot", m.shot).Latin("hex", m.hex); break;
+    case Kind::Digest: w.Int("shot", m.shot).Str("rec", QString::fromLatin1(m.rec)); break;
     case Kind::Differ:
     case Kind::Quit:
     case Kind::Done:
@@ -198,12 +229,12 @@ ParseResult Parse(const QByteArray& line) {
       break;
     case Kind::Player: m.name = r.Str("name", IsName); break;
     case Kind::Shot:
+    case Kind::Hazard:
       m.event = r.Int("event", 0, kMaxCounter);
       m.round = r.Int("round", 1, kMaxRounds);
       m.shot = r.Int("shot", 0, kMaxCounter);
-      m.player = r.Int("player", 1, 2);
-      m.speed = r.Int("speed", kMinSpeed, kMaxSpeed);
-      m.angle = r.Int("angle", kMinAngle, kMaxAngle);
+      m.rec = r.Str("rec", IsAscii).toLatin1();
+      if (r.ok() && !ReadRecord(m)) r.Fail("rec");
       break;
     case Kind::Shoot:
       m.round = r.Int("round", 1, kMaxRounds);
@@ -211,15 +242,10 @@ ParseResult Parse(const QByteArray& line) {
       m.speed = r.Int("speed", kMinSpeed, kMaxSpeed);
       m.angle = r.Int("angle", kMinAngle, kMaxAngle);
       break;
-    case Kind::Meteor:
-    case Kind::Lightning:
-      m.event = r.Int("event", 0, kMaxCounter);
-      m.round = r.Int("round", 1, kMaxRounds);
-      m.shot = r.Int("shot", 0, kMaxCounter);
-      break;
     case Kind::Digest:
       m.shot = r.Int("shot", 0, kMaxCounter);
-      m.hex = r.Hex("hex", kHashHex);
+      m.rec = r.Str("rec", IsAscii).toLatin1();
+      if (r.ok() && !ReadRecord(m)) r.Fail("rec");
       break;
     case Kind::Differ:
     case Kind::Quit:

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "replay/MoveLog.h"
+
 namespace net {
 
 inline constexpr int kProtocolVersion = 1;
@@ -22,11 +24,10 @@ enum class Kind {
   Reveal,     // the half itself, once the other side's commitment has arrived
   Options,    // the host's rounds, Wind, Meteors, Lightning
   Player,     // the name of the player this side has picked
-  Shot,       // host to joiner: shot number `shot` of the set, in the order the host applied it
+  Shot,       // host to joiner: the set's shot record, event `event` in the host's order
   Shoot,      // joiner to host: the joiner's shot, applied once the host reaches that turn
-  Meteor,     // host to joiner: a meteor starts now
-  Lightning,  // host to joiner: a strike starts now
-  Digest,     // the state after shot number `shot` has been resolved
+  Hazard,     // host to joiner: the set's record of a meteor or a strike that starts now
+  Digest,     // the set's digest record after shot number `shot` (of the set) was resolved
   Differ,     // the two digests of a shot differ: the set is abandoned on both sides
   Quit,       // the player left the set
   Done,       // the set is over on this side
@@ -49,12 +50,14 @@ struct Message {
   bool wind = false, meteors = false, lightning = false;
   // Player
   QString name{};
-  // Shot, Shoot, Meteor, Lightning, Digest
-  int event = 0;   // Shot, Meteor, Lightning: place in the host's order of events
+  // Shot, Shoot, Hazard, Digest
+  int event = 0;   // Shot, Hazard: place in the host's order of events
   int round = 1;
   int shot = 0;    // shots fired in the set before this one (Digest: the shot just resolved)
-  int player = 1;  // Shot
-  int speed = 0, angle = 0;
+  int speed = 0, angle = 0;  // Shoot
+  // Shot, Hazard, Digest: the move log's line for the event (replay/MoveLog.h), read back.
+  QByteArray rec{};
+  std::optional<replay::Record> record{};
 
   friend bool operator==(const Message&, const Message&) = default;
 };
@@ -69,6 +72,8 @@ inline constexpr int kHashHex = 64, kHalfHex = 32;
 
 // The line for `message`, newline included.
 QByteArray Encode(const Message& message);
+// `message` carrying the move log's `record`.
+Message WithRecord(Message message, const replay::Record& record);
 
 struct ParseResult {
   std::optional<Message> message;

@@ -7,7 +7,7 @@
 
 #include "common/Players.h"
 #include "common/Services.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace Results {
 

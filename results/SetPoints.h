@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace Results {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
-#include "shell/basVarnholt.h"
+#include "common/PlayerRecord.h"
+#include "shell/Session.h"
 
 namespace Results {
 

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace Results {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 class QGroupBox;
 class QLabel;

@@ -16,7 +16,7 @@
 #include "roster/DiskIo.h"
 #include "roster/NameEntry.h"
 #include "roster/Windows1252.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace Support {
 namespace {
@@ -306,6 +306,8 @@ std::vector<PlayerRecord> ReadAllPlayers() {
   ReadAllPlayers(records);
   return records;
 }
+
+bool ReplaceFileWith(const QString& target, const QByteArray& bytes) { return ReplaceWith(target, bytes); }
 
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
   if (S().PlayerFileNum > 0) ClosePlayerFile();

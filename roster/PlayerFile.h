@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 
 namespace Support {
 
@@ -53,6 +53,9 @@ bool ReadAllPlayers(std::vector<PlayerRecord>& records);
 // replaced and the link stays. No records leaves no player file (an empty target through a
 // link). False, with the file unchanged and no scratch file left, when the disk refused.
 bool ReplacePlayerFile(const std::vector<PlayerRecord>& records);
+// The same one-step replace for another file of the data folder (a replay): false, with the
+// file unchanged and LastFileError() naming it, when the disk refused.
+bool ReplaceFileWith(const QString& target, const QByteArray& bytes);
 
 // Why the last file operation failed, for the user.
 QString LastFileError();

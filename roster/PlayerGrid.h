@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 
 namespace PlayerGrid {
 

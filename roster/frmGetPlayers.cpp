@@ -27,10 +27,11 @@
 #include "roster/NameEntry.h"
 #include "roster/PlayerFile.h"
 #include "roster/PlayerGrid.h"
+#include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 VARNHOLT_REGISTER_WINDOW(frmGetPlayers);
 
@@ -482,7 +483,7 @@ void frmGetPlayers::cmdHelp_Click() {
 }
 
 void frmGetPlayers::cmdEmailFriend_Click() {
-  Standard::OpenLink(Standard::kMailLink, this,
+  Links::OpenLink(Links::kMailLink, this,
                      FriendMail::Text(QString::fromLatin1(basVarnholt::kAppTitle), Settings::MakerName(),
                                       Settings::MakerWeb()));
 }

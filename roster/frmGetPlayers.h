@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 #include "roster/PlayerSlots.h"
 #include "shell/modFadeInOut.h"
 

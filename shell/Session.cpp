@@ -1,4 +1,4 @@
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace basVarnholt {
 namespace {

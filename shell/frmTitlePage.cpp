@@ -15,11 +15,12 @@
 #include "common/Version.h"
 #include "common/VersionInfo.h"
 #include "shell/AnimatedPicture.h"
+#include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmTitlePage);
@@ -193,7 +194,7 @@ bool frmTitlePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTitlePage::labelZorContact_Click(int index) {
-  Standard::OpenLink(static_cast<std::int16_t>(index), this, labelZorContact[index]->text());
+  Links::OpenLink(static_cast<std::int16_t>(index), this, labelZorContact[index]->text());
 }
 
 void frmTitlePage::cmdContinue_Click() {

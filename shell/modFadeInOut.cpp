@@ -8,7 +8,7 @@
 
 #include "common/Services.h"
 #include "shell/Settings.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace modFadeInOut {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Random.h"
 #include "common/Services.h"
 #include "RecordingPage.h"
@@ -74,6 +74,9 @@ class ScriptedRandom : public RandomSource {
     for (int i = 0; i < times; ++i) Int(lo, hi, v);
     return *this;
   }
+  // Sets record their moves only with a seed of their own.
+  std::optional<std::uint64_t> setSeed;
+  std::optional<std::uint64_t> SeedForSet() override { return setSeed; }
   double Next() override {
     ++draws;
     if (values.empty()) return fallback.Next();

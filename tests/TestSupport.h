@@ -10,7 +10,7 @@
 
 #include "Fakes.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 class VarnholtTest : public ::testing::Test {

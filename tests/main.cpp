@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "ChildProcess.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "shell/WindowRegistry.h"
 
 // Leaks are checked (LeakSanitizer is on by default).

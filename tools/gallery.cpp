@@ -19,7 +19,7 @@
 #include "tools/SaveImage.h"
 #include "shell/WindowRegistry.h"
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include "tools/SaveImage.h"
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Random.h"
 #include "game/FieldSurface.h"
 #include "game/frmPlayGame.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QUrlQuery>
 
 #include "TestSupport.h"
-#include "common/QtServices.h"
-#include "common/Standard.h"
+#include "shell/QtServices.h"
 #include "roster/FriendMail.h"
+#include "shell/Links.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(LinkOpenerTest, AFailingHandlerShowsTheMessageOnceTheHandlerHasEnded) {
   Services s = fakes.AsServices();
   s.links = &opener;
   SetServices(s);
-  Standard::OpenLink(Standard::kWebLink, nullptr, "");
+  Links::OpenLink(Links::kWebLink, nullptr, "");
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.prompter.messages.isEmpty(); }, 10000));
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
@@ -107,7 +107,7 @@ TEST_F(LinkOpenerTest, MakerValuesAreOneLineOfBoundedLength) {
   store.setValue("Maker/Web", "www.example.org\n\nBcc: everyone@example.org");
   store.sync();
   EXPECT_EQ(Settings::MakerName(), ("Evil Corp " + longName).left(Settings::kMakerValueLength));
-  const QUrl url = Standard::LinkFor(Standard::kMailLink,
+  const QUrl url = Links::LinkFor(Links::kMailLink,
                                      FriendMail::Text("Varnholt", Settings::MakerName(), Settings::MakerWeb()));
   const QUrlQuery query(url);
   const QString subject = query.queryItemValue("subject", QUrl::FullyDecoded);

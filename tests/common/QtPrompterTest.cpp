@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 
 namespace {
 

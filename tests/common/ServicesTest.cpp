@@ -7,8 +7,9 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/Standard.h"
+#include "shell/Links.h"
 
 namespace {
 
@@ -65,9 +66,9 @@ TEST(SoundPlayerTest, PreparesOnlyAfterTheFirstWindowIsDrawn) {
 class LinkTest : public VarnholtTest {};
 
 TEST_F(LinkTest, EmptyAddressesReachTheMaker) {
-  EXPECT_EQ(Standard::LinkFor(Standard::kMailLink, "").toString(), "mailto:crew@varnholt.example");
-  EXPECT_EQ(Standard::LinkFor(Standard::kWebLink, "").toString(), "http://www.varnholt.example");
-  EXPECT_EQ(Standard::LinkFor(Standard::kWebLink, "example.org/page").toString(), "http://example.org/page");
+  EXPECT_EQ(Links::LinkFor(Links::kMailLink, "").toString(), "mailto:crew@varnholt.example");
+  EXPECT_EQ(Links::LinkFor(Links::kWebLink, "").toString(), "http://www.varnholt.example");
+  EXPECT_EQ(Links::LinkFor(Links::kWebLink, "example.org/page").toString(), "http://example.org/page");
 }
 
 TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
@@ -75,7 +76,7 @@ TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
   const QString body = "Line one\nLine two 100%";
   const QString address = "?subject=" + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
                           "&body=" + QString::fromLatin1(QUrl::toPercentEncoding(body));
-  const QUrl url = Standard::LinkFor(Standard::kMailLink, address);
+  const QUrl url = Links::LinkFor(Links::kMailLink, address);
   EXPECT_EQ(url.scheme(), "mailto");
   EXPECT_TRUE(url.path().isEmpty());
   const QUrlQuery query(url);
@@ -85,7 +86,7 @@ TEST_F(LinkTest, MailWithoutRecipientKeepsSubjectAndBodyIntact) {
 
 TEST_F(LinkTest, FailureToOpenIsReportedOnceAndTheCallerGoesOn) {
   fakes.links.succeed = false;
-  Standard::OpenLink(Standard::kMailLink, nullptr, "");
+  Links::OpenLink(Links::kMailLink, nullptr, "");
   ASSERT_EQ(fakes.links.opened.size(), 1);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   const MessageRequest& m = fakes.prompter.messages[0].request;
@@ -94,7 +95,7 @@ TEST_F(LinkTest, FailureToOpenIsReportedOnceAndTheCallerGoesOn) {
   EXPECT_EQ(m.icon, PromptIcon::Critical);
 
   fakes.links.succeed = true;
-  Standard::OpenLink(Standard::kWebLink, nullptr, "");
+  Links::OpenLink(Links::kWebLink, nullptr, "");
   EXPECT_EQ(fakes.prompter.messages.size(), 1);
 }
 

@@ -20,7 +20,7 @@
 #include <QUrlQuery>
 
 #include "button/ZorButton.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "game/frmPlayGame.h"
 #include "results/frmSummary.h"
 #include "roster/FriendMail.h"

@@ -30,6 +30,7 @@
 #include "shell/Settings.h"
 #include "shell/frmNewUser.h"
 #include "shell/frmTitlePage.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

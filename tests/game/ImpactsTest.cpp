@@ -3,7 +3,7 @@
 #include "Fakes.h"
 #include "game/Impacts.h"
 #include "game/Wind.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

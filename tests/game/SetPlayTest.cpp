@@ -5,7 +5,7 @@
 #include "Fakes.h"
 #include "common/Players.h"
 #include "game/SetPlay.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace {
 

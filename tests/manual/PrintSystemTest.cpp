@@ -16,7 +16,7 @@
 
 #include "ChildProcess.h"
 #include "ManualFixture.h"
-#include "common/QtServices.h"
+#include "shell/QtServices.h"
 #include "common/StringTable.h"
 
 namespace {

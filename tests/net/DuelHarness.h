@@ -17,7 +17,6 @@
 #include "game/SetPlay.h"
 #include "net/Connection.h"
 #include "net/Duel.h"
-#include "net/StateDigest.h"
 #include "results/SetPoints.h"
 #include "results/Standings.h"
 #include "roster/PlayerFile.h"
@@ -32,7 +31,7 @@ struct Trace {
   // In order: {0, player, speed, angle, impact x, impact y} for a shot, {1, points, strike x}
   // for a meteor, {2, bolts, pause} for a strike.
   std::vector<std::array<int, 6>> events;
-  std::vector<QByteArray> digests;
+  std::vector<std::string> digests;
   friend bool operator==(const Trace&, const Trace&) = default;
 };
 
@@ -53,16 +52,25 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
   return done();
 }
 
-void RunHazard(game::SetPlay& play, bool meteor, Trace& trace) {
-  if (meteor) {
-    const std::optional<game::Meteor> m = play.StartMeteor([](int, int) { return game::Rgb{}; });
-    trace.events.push_back({1, m ? int(m->points.size()) : -1, m && m->strike ? m->strike->x : -1});
-    play.EndMeteor();
-  } else {
-    const std::optional<game::Lightning> l = play.StartLightning();
-    trace.events.push_back({2, l ? int(l->bolts.size()) : -1, l ? l->pauseMilliseconds : -1});
-    play.EndLightning();
-  }
+game::Rgb NoColour(int, int) { return {}; }
+
+// A hazard's record repeated, as the joiner does with the host's.
+void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace);
+
+void TraceMeteor(game::SetPlay& play, const std::optional<game::Meteor>& m, Trace& trace) {
+  trace.events.push_back({1, m ? int(m->points.size()) : -1, m && m->strike ? m->strike->x : -1});
+  play.EndMeteor();
+}
+
+void TraceStrike(game::SetPlay& play, const std::optional<game::Lightning>& l, Trace& trace) {
+  trace.events.push_back({2, l ? int(l->bolts.size()) : -1, l ? l->pauseMilliseconds : -1});
+  play.EndLightning();
+}
+
+void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace) {
+  play.SkipTo(h.draws);
+  if (h.kind == replay::HazardKind::Meteor) return TraceMeteor(play, play.ReplayMeteor(NoColour), trace);
+  TraceStrike(play, play.ReplayLightning(h.sound), trace);
 }
 
 void TraceField(const game::SetPlay& play, Trace& trace) {
@@ -120,6 +128,7 @@ class Side : public QObject {
   net::DuelEnd end = net::DuelEnd::None;
   QString message;
   bool recorded = false;
+  std::vector<replay::Record> log;  // what the local model recorded
   // Host: every how many of its own turns its timers start a meteor (odd) or a strike (even).
   int hazardEvery = 0;
 
@@ -132,7 +141,14 @@ class Side : public QObject {
     s.PlayerNames[Slot()] = name_;
     s.PlayerNames[3 - Slot()] = duel->RemoteName();
     s.LocalPlayer = static_cast<std::int16_t>(Slot());
-    play_ = std::make_unique<game::SetPlay>(s, duel->Random(), clock_);
+    play_ = std::make_unique<game::SetPlay>(s, unused_, clock_);
+    play_->UseSeed(duel->Seed());
+    play_->StartRecording(
+        [this](const replay::Record& r) {
+          log.push_back(r);
+          duel->Recorded(r, play_->RoundNumber(), play_->ShotsInSet());
+        },
+        {}, {o.rounds, 2, o.wind, o.meteors, o.lightning, false});
     play_->StartSet();
     NewRound();
   }
@@ -151,17 +167,19 @@ class Side : public QObject {
   void Pump() {
     if (!play_ || Over() || play_->phase() != game::Phase::AwaitingHuman) return;
     const int round = play_->RoundNumber(), shots = play_->ShotsInSet(), turn = play_->Turn();
-    if (const std::optional<net::Message> event = duel->NextEvent(round, shots, turn)) {
-      if (event->kind == net::Kind::Shot) return Fire(event->speed, event->angle);
-      return Hazard(event->kind);
+    if (const std::optional<net::Message> event = duel->NextEvent(round, shots, turn, play_->Draws())) {
+      if (event->kind == net::Kind::Shoot) return Fire(event->speed, event->angle);
+      if (event->kind == net::Kind::Hazard) {
+        ReplayHazard(*play_, std::get<replay::Hazard>(*event->record), trace);
+        return Post();
+      }
+      const auto& shot = std::get<replay::Shot>(*event->record);
+      play_->SkipTo(shot.draws);
+      return Fire(shot.speed, shot.angle);
     }
     if (Over() || turn != Slot() || waiting_) return;
     ++ownTurns_;
-    if (role_ == net::Role::Host && hazardEvery > 0 && ownTurns_ % hazardEvery == 0) {
-      const net::Kind kind = (ownTurns_ / hazardEvery) % 2 ? net::Kind::Meteor : net::Kind::Lightning;
-      duel->StartHazard(kind, round, shots);
-      Hazard(kind);
-    }
+    if (role_ == net::Role::Host && hazardEvery > 0 && ownTurns_ % hazardEvery == 0) HostTimers();
     const auto [speed, angle] = Choose();
     waiting_ = true;
     if (duel->Shoot(round, shots, speed, angle)) Fire(speed, angle);
@@ -175,9 +193,18 @@ class Side : public QObject {
     return {std::uniform_int_distribution(250, 800)(aim_), std::uniform_int_distribution(20, 88)(aim_)};
   }
 
-  void Hazard(net::Kind kind) {
-    RunHazard(*play_, kind == net::Kind::Meteor, trace);
-    Post();
+  // The host's timers after 12 quiet seconds: ticks until a meteor or a strike comes, each
+  // tick that brings none drawing its chance from the set's stream.
+  void HostTimers() {
+    clock_.now = clock_.now.addSecs(13);
+    const bool meteor = (ownTurns_ / hazardEvery) % 2;
+    for (int tick = 0; tick < 500; ++tick) {
+      if (meteor) {
+        if (auto m = play_->MeteorTick(NoColour)) return TraceMeteor(*play_, m, trace);
+      } else if (auto l = play_->LightningTick(ownTurns_ % 3 == 0)) {
+        return TraceStrike(*play_, l, trace);
+      }
+    }
   }
 
   void Fire(int speed, int angle) {
@@ -186,8 +213,8 @@ class Side : public QObject {
     const game::Shot shot = play_->Fire(speed, angle);
     trace.events.push_back({0, me, speed, angle, shot.impact.x, shot.impact.y});
     const game::AfterShot after = play_->Resolve();
-    const QByteArray digest = net::StateDigest(*play_, s);
-    trace.digests.push_back(digest);
+    const replay::Digest digest{play_->Digest()};
+    trace.digests.push_back(replay::ToLine(digest));
     duel->Resolved(play_->ShotsInSet(), digest, [this, after] {
       if (after == game::AfterShot::NextTurn) return Turn();
       RoundOver();
@@ -217,32 +244,35 @@ class Side : public QObject {
   int ownTurns_ = 0;
   bool waiting_ = false;
   FakeClock clock_;
+  ScriptedRandom unused_;  // the set draws from its seed alone
   std::unique_ptr<game::SetPlay> play_;
 };
 
-// The same set played on one machine: one model from the same seed, fed the host's events.
+// The same set played on one machine: one model from the same seed, driven by the host's
+// move log as a replay drives it.
 struct OneMachine {
   basVarnholt::Session s;
-  MersenneRandom random;
+  ScriptedRandom unused;
   FakeClock clock;
-  game::SetPlay play{s, random, clock};
+  game::SetPlay play{s, unused, clock};
   Trace trace;
 
-  OneMachine(std::uint64_t seed, net::DuelOptions options, const Trace& events) : random(seed) {
+  OneMachine(std::uint64_t seed, net::DuelOptions options, const std::vector<replay::Record>& log) {
     s.PlayerNames[1] = "Annika";
     s.PlayerNames[2] = "Bertil";
     s.NumRounds = static_cast<std::int16_t>(options.rounds);
+    play.UseSeed(seed);
     play.StartSet();
     NewRound(options.wind);
-    for (const auto& e : events.events) {
-      if (e[0] != 0) {
-        RunHazard(play, e[0] == 1, trace);
-        continue;
-      }
-      const game::Shot shot = play.Fire(e[2], e[3]);
-      trace.events.push_back({0, e[1], e[2], e[3], shot.impact.x, shot.impact.y});
+    for (const replay::Record& r : log) {
+      if (const auto* h = std::get_if<replay::Hazard>(&r)) ReplayHazard(play, *h, trace);
+      const auto* e = std::get_if<replay::Shot>(&r);
+      if (!e) continue;
+      play.SkipTo(e->draws);
+      const game::Shot shot = play.Fire(e->speed, e->angle);
+      trace.events.push_back({0, e->player, e->speed, e->angle, shot.impact.x, shot.impact.y});
       const game::AfterShot after = play.Resolve();
-      trace.digests.push_back(net::StateDigest(play, s));
+      trace.digests.push_back(replay::ToLine(replay::Digest{play.Digest()}));
       if (after == game::AfterShot::NextTurn) {
         Turn(options.wind);
       } else {

@@ -63,7 +63,7 @@ TEST(DuelTest, WholeSetsAgreeWithTheSameSetOnOneMachine) {
       EXPECT_GT(std::count_if(host.events.begin(), host.events.end(), [](auto& e) { return e[0] != 0; }), 0);
     }
 
-    const OneMachine local(pair.host.duel->Seed(), c.options, host);
+    const OneMachine local(pair.host.duel->Seed(), c.options, pair.host.log);
     EXPECT_EQ(local.trace, host);
     for (int i = 1; i <= 2; ++i) {
       EXPECT_EQ(pair.host.s.RoundsWon[i], local.s.RoundsWon[i]);

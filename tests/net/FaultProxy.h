@@ -107,8 +107,10 @@ class FaultProxy : public QObject {
       case Fault::Duplicate: return Write(to, line + line);
       case Fault::Reorder: e.held = line; return;
       case Fault::ForgedDigest: {
+        // One digit of the ground's hash: a digest as well-formed as the real one, and wrong.
         QByteArray forged = line;
-        const qsizetype hex = forged.lastIndexOf('"') - 1;
+        const QByteArray key = "terrain\\\":\\\"";
+        const qsizetype hex = forged.indexOf(key) + key.size();
         forged[hex] = forged[hex] == '0' ? '1' : '0';
         return Write(to, forged);
       }

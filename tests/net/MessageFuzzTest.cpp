@@ -22,10 +22,12 @@ std::vector<QByteArray> Corpus() {
       {.kind = Kind::Reveal, .hex = QByteArray(32, 'f')},
       {.kind = Kind::Options, .rounds = 5, .wind = true},
       {.kind = Kind::Player, .name = QString::fromUtf8("\u00c5sa \\ \"q\"")},
-      {.kind = Kind::Shot, .event = 3, .round = 2, .shot = 7, .player = 2, .speed = 512, .angle = 33},
+      net::WithRecord({.kind = Kind::Shot, .event = 3, .round = 2, .shot = 7}, replay::Shot{2, 512, 33, 2500, 310, std::nullopt}),
       {.kind = Kind::Shoot, .round = 2, .shot = 7, .speed = 512, .angle = 33},
-      {.kind = Kind::Meteor, .event = 1, .round = 1, .shot = 0},
-      {.kind = Kind::Digest, .hex = hash, .shot = 4},
+      net::WithRecord({.kind = Kind::Hazard, .event = 1, .round = 1, .shot = 0},
+                      replay::Hazard{replay::HazardKind::Lightning, 14000, 66, true}),
+      net::WithRecord({.kind = Kind::Digest, .shot = 4},
+                      replay::Digest{{3, 4, 1, {90, 71}, {10, 0}, {30, 22}, {1, 1}, 0, -12, {412, 388}, 512, 0xdeadbeefull}}),
       {.kind = Kind::Done},
   };
   std::vector<QByteArray> lines;

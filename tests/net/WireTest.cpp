@@ -12,6 +12,14 @@ using net::Message;
 
 const QByteArray kHash(64, 'a');
 
+// A digest late in a long set, its numbers at their widest.
+replay::StateDigest LargeDigest() {
+  replay::StateDigest d{20, 999, 2, {100, 100}, {100, 100}, {2000, 2000}, {20, 20}, 2, -20, {1000, 1000}};
+  d.draws = 9007199254740991ull;
+  d.terrain = ~0ull;
+  return d;
+}
+
 TEST(WireTest, EveryKindReadsBackAsWritten) {
   const Message messages[] = {
       {.kind = Kind::Hello, .program = "1.0.0", .protocol = 1, .code = "0042"},
@@ -21,13 +29,17 @@ TEST(WireTest, EveryKindReadsBackAsWritten) {
       {.kind = Kind::Reveal, .hex = QByteArray(32, '0')},
       {.kind = Kind::Options, .rounds = 20, .wind = true, .meteors = false, .lightning = true},
       {.kind = Kind::Player, .name = QString::fromUtf8("Jos\u00e9 \"the gun\" & co")},
-      {.kind = Kind::Shot, .event = 12, .round = 3, .shot = 40, .player = 2, .speed = 999, .angle = 10},
+      net::WithRecord({.kind = Kind::Shot, .event = 12, .round = 3, .shot = 40}, replay::Shot{2, 999, 10, 4100, 77, std::nullopt}),
       {.kind = Kind::Shoot, .round = 20, .shot = 0, .speed = 100, .angle = 90},
-      {.kind = Kind::Meteor, .event = 0, .round = 1, .shot = 0},
-      {.kind = Kind::Lightning, .event = 5, .round = 2, .shot = 9},
-      {.kind = Kind::Digest, .hex = kHash, .shot = 17},
+      net::WithRecord({.kind = Kind::Hazard, .event = 0, .round = 1, .shot = 0},
+                      replay::Hazard{replay::HazardKind::Meteor, 13000, 5, false}),
+      net::WithRecord({.kind = Kind::Hazard, .event = 5, .round = 2, .shot = 9},
+                      replay::Hazard{replay::HazardKind::Lightning, 12500, 900, true}),
+      net::WithRecord({.kind = Kind::Digest, .shot = 17}, replay::Digest{LargeDigest()}),
       {.kind = Kind::Differ}, {.kind = Kind::Quit}, {.kind = Kind::Done}, {.kind = Kind::Ping},
   };
+  // A shot record as the event carries it reads as one (the refusals below depend on it).
+  ASSERT_TRUE(net::Parse(net::Encode(messages[7]).chopped(1)).message);
   for (const Message& m : messages) {
     const QByteArray line = net::Encode(m);
     ASSERT_TRUE(line.endsWith('\n'));
@@ -58,7 +70,10 @@ TEST(WireTest, RefusesEverythingButTheOneForm) {
       "{\"k\":\"shoot\",\"round\":0,\"shot\":0,\"speed\":300,\"angle\":45}",
       "{\"k\":\"shoot\",\"round\":1,\"shot\":-1,\"speed\":300,\"angle\":45}",
       "{\"k\":\"shoot\",\"round\":1,\"shot\":0,\"speed\":300}",                        // a field missing
-      "{\"k\":\"shot\",\"event\":0,\"round\":1,\"shot\":0,\"player\":3,\"speed\":300,\"angle\":45}",
+      // events whose move-log record is of the wrong kind, out of range, or not as the log writes it
+      "{\"k\":\"shot\",\"event\":0,\"round\":1,\"shot\":0,\"rec\":\"{\\\"rec\\\":\\\"quit\\\",\\\"ms\\\":0,\\\"draws\\\":0}\"}",
+      "{\"k\":\"shot\",\"event\":0,\"round\":1,\"shot\":0,\"rec\":\"{\\\"rec\\\":\\\"shot\\\",\\\"player\\\":3,\\\"speed\\\":300,\\\"angle\\\":45,\\\"ms\\\":0,\\\"draws\\\":0}\"}",
+      "{\"k\":\"shot\",\"event\":0,\"round\":1,\"shot\":0,\"rec\":\"{\\\"rec\\\":\\\"shot\\\",\\\"player\\\":1,\\\"speed\\\":300,\\\"angle\\\":45,\\\"ms\\\":0, \\\"draws\\\":0}\"}",
       "{\"k\":\"options\",\"rounds\":7,\"wind\":true,\"meteors\":true,\"lightning\":true}",
       "{\"k\":\"options\",\"rounds\":5,\"wind\":1,\"meteors\":true,\"lightning\":true}",
       "{\"k\":\"hello\",\"program\":\"1.0.0\",\"protocol\":1,\"code\":\"123\"}",
@@ -72,7 +87,7 @@ TEST(WireTest, RefusesEverythingButTheOneForm) {
       "{\"k\":\"player\",\"name\":\"A name far longer than twenty\"}",
       "{\"k\":\"player\",\"name\":\"\\u0041nn\"}",                                     // another spelling of "Ann"
       "{\"k\":\"refuse\",\"why\":\"bored\",\"program\":\"1.0.0\",\"protocol\":1}",
-      "{\"k\":\"digest\",\"shot\":1,\"hex\":\"\"}",
+      "{\"k\":\"digest\",\"shot\":1,\"rec\":\"\"}",
       "\xff\xfe{\"k\":\"ping\"}",
   };
   for (const char* line : refused) {

@@ -2,7 +2,7 @@
 
 #include <QUrlQuery>
 
-#include "common/Standard.h"
+#include "shell/Links.h"
 #include "roster/FriendMail.h"
 #include "roster/NameEntry.h"
 #include "roster/PlayerGrid.h"
@@ -80,7 +80,7 @@ TEST(FriendMail, TheMailProgramReceivesExactlyTheSubjectAndBody) {
     QString maker, web;
   } cases[] = {{"The Varnholt Crew", "www.varnholt.example"}, {"Smith & Sons = 100% #1+", "smith.example/games"}};
   for (const Case& c : cases) {
-    const QUrl url = Standard::LinkFor(Standard::kMailLink, FriendMail::Text("Varnholt", c.maker, c.web));
+    const QUrl url = Links::LinkFor(Links::kMailLink, FriendMail::Text("Varnholt", c.maker, c.web));
     ASSERT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), "mailto");
     EXPECT_EQ(url.path(), "");

@@ -9,6 +9,7 @@
 #include "roster/RosterFixture.h"
 #include "roster/WithoutRootOverride.h"
 #include "shell/DataFolder.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

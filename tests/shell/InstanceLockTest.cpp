@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "roster/WithoutRootOverride.h"
 #include "shell/InstanceLock.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

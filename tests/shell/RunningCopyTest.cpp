@@ -21,6 +21,7 @@
 #include "ProgramRun.h"
 #include "TestSupport.h"
 #include "shell/RunningCopy.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

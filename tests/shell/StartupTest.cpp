@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "common/QtSoundPlayer.h"
+#include "shell/basVarnholt.h"
 
 namespace {
 

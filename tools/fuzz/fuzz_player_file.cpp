@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "roster/PlayerFile.h"
-#include "shell/basVarnholt.h"
+#include "shell/Session.h"
 
 namespace basVarnholt {
 Session& session() {

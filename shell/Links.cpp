@@ -1,11 +1,11 @@
-// The one routine of Standard that talks to a window: it reports a failed link over its owner.
+#include "shell/Links.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include "common/Standard.h"
+#include "common/Services.h"
 
-namespace Standard {
+namespace Links {
 
 void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
   const auto tell = [owner = QPointer<QWidget>(owner)] {
@@ -24,4 +24,4 @@ void OpenLink(std::int16_t kind, QWidget* owner, const QString& address) {
   });
 }
 
-}  // namespace Standard
+}  // namespace Links

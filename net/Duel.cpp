@@ -293,6 +293,8 @@ void Duel::Quit() {
 
 void Duel::Finish() {
   if (stage_ != Stage::Playing) return;
+  // A shot still waiting at the end was sent twice, or after the set.
+  if (!incoming_.empty()) return Fault(QStringLiteral("a move after the end"));
   stage_ = Stage::Over;
   Send({.kind = Kind::Done});
   if (peerDone_) End(DuelEnd::Finished);

@@ -159,18 +159,22 @@ TEST(DuelTest, FaultAtEveryMessageEndsCleanly) {
         EXPECT_EQ(p.join.end, DuelEnd::Finished);
         continue;
       }
-      // Once a side has sent its last word the other one's loss changes nothing for it.
-      const bool nearEnd = kind == "done" || p.host.end == DuelEnd::Finished || p.join.end == DuelEnd::Finished;
-      if (nearEnd) continue;
-      if (row.fault == Fault::Reorder && p.host.end == DuelEnd::Finished && p.join.end == DuelEnd::Finished) continue;
-      const auto ok = [&](DuelEnd seen, DuelEnd want) {
-        // The side that hangs up on a fault may take the other's hang-up for its own reason.
-        return seen == want || (want == DuelEnd::Lost && seen == DuelEnd::Protocol) ||
-               (row.fault == Fault::Reorder && (seen == DuelEnd::Lost || seen == DuelEnd::Silent ||
-                                                seen == DuelEnd::Protocol || seen == DuelEnd::BadSeed));
-      };
-      EXPECT_TRUE(ok(p.host.end, row.receiver) || ok(p.host.end, row.other)) << int(p.host.end);
-      EXPECT_TRUE(ok(p.join.end, row.receiver) || ok(p.join.end, row.other)) << int(p.join.end);
+      // After a side's own last word, losing the other's changes nothing for it.
+      if (kind == "done") continue;
+      const duel_test::Side& receiver = proxies[at]->toHost ? p.host : p.join;
+      const duel_test::Side& other = proxies[at]->toHost ? p.join : p.host;
+      if (row.fault == Fault::Reorder) {
+        // A swap may be harmless (two lines that do not depend on each other); otherwise the
+        // side that sees a line out of place refuses it, or a seed half its commitment.
+        if (p.host.end == DuelEnd::Finished && p.join.end == DuelEnd::Finished) continue;
+        EXPECT_TRUE(receiver.end == DuelEnd::Protocol || receiver.end == DuelEnd::BadSeed) << int(receiver.end);
+        EXPECT_EQ(other.end, DuelEnd::Lost);
+        continue;
+      }
+      EXPECT_EQ(receiver.end, row.receiver);
+      // The last digest twice: the other side may have had the receiver's last word already.
+      const bool lastWordIn = row.fault == Fault::Duplicate && kind == "digest" && other.end == DuelEnd::Finished;
+      if (!lastWordIn) EXPECT_EQ(other.end, row.other);
       if (row.fault == Fault::ForgedDigest) {
         EXPECT_EQ(p.host.message, QStringLiteral("The two games no longer agree: the set is abandoned"));
         EXPECT_EQ(p.join.message, p.host.message);

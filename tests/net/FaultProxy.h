@@ -49,8 +49,9 @@ class FaultProxy : public QObject {
     return listener_->Port();
   }
 
-  // The kind of the faulted line, once it has passed ("" before).
+  // The kind of the faulted line, once it has passed ("" before), and which end it went to.
   QByteArray faulted;
+  bool toHost = false;
   int lines = 0;
 
  private:
@@ -99,6 +100,7 @@ class FaultProxy : public QObject {
     const bool digest = line.startsWith("{\"k\":\"digest\"");
     if (index != at_ || (fault_ == Fault::ForgedDigest && !digest)) return Write(to, line);
     faulted = line.mid(6, line.indexOf('"', 6) - 6);
+    toHost = to == 1;
     switch (fault_) {
       case Fault::Drop: return CloseBoth();
       case Fault::Silent: silent_ = true; return;

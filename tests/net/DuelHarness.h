@@ -111,6 +111,7 @@ class Side : public QObject {
     connect(duel, &net::Duel::Started, this, [this] { Start(); });
     connect(duel, &net::Duel::EventsWaiting, this, [this] { Post(); });
     connect(duel, &net::Duel::Ended, this, [this](net::DuelEnd why, const QString& text) {
+      if (play_ && why != net::DuelEnd::Finished) play_->Quit();
       end = why;
       message = text;
       if (why == net::DuelEnd::Finished && play_ && play_->phase() == game::Phase::SetOver) Record();
@@ -131,6 +132,8 @@ class Side : public QObject {
   std::vector<replay::Record> log;  // what the local model recorded
   // Host: every how many of its own turns its timers start a meteor (odd) or a strike (even).
   int hazardEvery = 0;
+  // The player leaves the set at its own turn once this many shots have been fired.
+  int quitAt = -1;
 
  private:
   void Post() { QTimer::singleShot(0, this, [this] { Pump(); }); }
@@ -178,6 +181,7 @@ class Side : public QObject {
       return Fire(shot.speed, shot.angle);
     }
     if (Over() || turn != Slot() || waiting_) return;
+    if (quitAt >= 0 && shots >= quitAt) return duel->Quit();
     ++ownTurns_;
     if (role_ == net::Role::Host && hazardEvery > 0 && ownTurns_ % hazardEvery == 0) HostTimers();
     const auto [speed, angle] = Choose();

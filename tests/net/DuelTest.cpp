@@ -174,7 +174,9 @@ TEST(DuelTest, FaultAtEveryMessageEndsCleanly) {
       EXPECT_EQ(receiver.end, row.receiver);
       // The last digest twice: the other side may have had the receiver's last word already.
       const bool lastWordIn = row.fault == Fault::Duplicate && kind == "digest" && other.end == DuelEnd::Finished;
-      if (!lastWordIn) EXPECT_EQ(other.end, row.other);
+      if (!lastWordIn) {
+        EXPECT_EQ(other.end, row.other);
+      }
       if (row.fault == Fault::ForgedDigest) {
         EXPECT_EQ(p.host.message, QStringLiteral("The two games no longer agree: the set is abandoned"));
         EXPECT_EQ(p.join.message, p.host.message);
@@ -183,6 +185,24 @@ TEST(DuelTest, FaultAtEveryMessageEndsCleanly) {
         EXPECT_EQ(p.host.end, DuelEnd::Silent);
       }
     }
+  }
+}
+
+TEST(DuelTest, QuittingAbandonsTheSetOnBothSides) {
+  for (const bool hostQuits : {true, false}) {
+    Pair pair(HostFile(), JoinFile(), 8, Aim::Quick);
+    (hostQuits ? pair.host : pair.join).quitAt = 3;
+    pair.Connect({5, false, false, false});
+    ASSERT_TRUE(pair.WaitBoth());
+    const duel_test::Side& quitter = hostQuits ? pair.host : pair.join;
+    const duel_test::Side& other = hostQuits ? pair.join : pair.host;
+    EXPECT_EQ(quitter.end, DuelEnd::LocalQuit);
+    EXPECT_TRUE(quitter.message.isEmpty());
+    EXPECT_EQ(other.end, DuelEnd::PeerQuit);
+    EXPECT_EQ(other.message, (hostQuits ? QStringLiteral("Annika") : QStringLiteral("Bertil")) +
+                                 QStringLiteral(" has left the set: the set is abandoned."));
+    EXPECT_EQ(duel_test::FileBytes(pair.host.records), duel_test::FileBytes(HostFile()));
+    EXPECT_EQ(duel_test::FileBytes(pair.join.records), duel_test::FileBytes(JoinFile()));
   }
 }
 

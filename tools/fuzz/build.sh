@@ -18,7 +18,7 @@ fi
 if [ "$which" = all ] || [ "$which" = net ]; then
   mkdir -p "$out/net-corpus"
   clang++ "${flags[@]}" \
-    "$root/tools/fuzz/fuzz_net_message.cpp" "$root/net/Wire.cpp" "$root/roster/NameEntry.cpp" \
+    "$root/tools/fuzz/fuzz_net_message.cpp" "$root/net/Wire.cpp" "$root/replay/MoveLog.cpp" "$root/roster/NameEntry.cpp" \
     "$root/roster/Windows1252.cpp" \
     $(pkg-config --libs Qt6Core) -o "$out/fuzz_net_message"
   "$out/fuzz_net_message" -max_total_time="$seconds" -max_len=1200 "$out/net-corpus"

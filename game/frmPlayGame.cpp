@@ -1,5 +1,8 @@
 #include "game/frmPlayGame.h"
 
+#include "common/Version.h"
+#include "net/DuelSession.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <utility>
 
@@ -84,6 +88,72 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   if (play_.AgainstComputer()) second += SkillSuffix(s.SkillLevel);
   ui_.frame[2]->setTitle(LiteralAmpersands(second));
   DescribeForAssistiveTechnology();
+  if (net::DuelSession* duel = net::DuelSession::Active()) duel_ = duel->duel();
+  if (duel_) StartDuelRecording();
+}
+
+// In a duel only the host's timers start hazards; the joiner's come from its records.
+bool frmPlayGame::OwnHazards() const { return !duel_ || duel_->role() == net::Role::Host; }
+
+bool frmPlayGame::RemoteTurn() const { return duel_ && play_.Turn() != session().LocalPlayer; }
+
+// Both games play from the shared seed; the host's records of its shots and hazards go to
+// the joiner, and whatever the other side sends is applied once this game waits for a human.
+void frmPlayGame::StartDuelRecording() {
+  play_.UseSeed(duel_->Seed());
+  const net::DuelOptions& o = duel_->Options();
+  play_.StartRecording([this](const replay::Record& r) { if (duel_) duel_->Recorded(r, play_.RoundNumber(), play_.ShotsInSet()); },
+                       {replay::kFormatVersion, Version::kString, {}},
+                       {o.rounds, session().ScreenSize, o.wind, o.meteors, o.lightning, false});
+  connect(duel_, &net::Duel::EventsWaiting, this, [this] { QTimer::singleShot(0, this, [this] { PumpDuel(); }); });
+  connect(duel_, &net::Duel::Ended, this, [this](net::DuelEnd why, const QString& message) {
+    if (why != net::DuelEnd::Finished && why != net::DuelEnd::LocalQuit) DuelEnded(message);
+  });
+}
+
+void frmPlayGame::PumpDuel() {
+  if (!duel_ || closing_ || play_.phase() != Phase::AwaitingHuman) return;
+  const std::optional<net::Message> event =
+      duel_->NextEvent(play_.RoundNumber(), play_.ShotsInSet(), play_.Turn(), play_.Draws());
+  if (!event) return;
+  if (event->kind == net::Kind::Shoot) return FireRemote(2, event->speed, event->angle);
+  if (event->kind == net::Kind::Shot) {
+    const auto& shot = std::get<replay::Shot>(*event->record);
+    play_.SkipTo(shot.draws);
+    return FireRemote(shot.player, shot.speed, shot.angle);
+  }
+  const auto& hazard = std::get<replay::Hazard>(*event->record);
+  play_.SkipTo(hazard.draws);
+  if (hazard.kind == replay::HazardKind::Meteor) return RunMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
+  RunStrike(play_.ReplayLightning(hazard.sound));
+}
+
+// A shot decided on the other side (or the joiner's own, confirmed by the host): the sliders
+// show it, then it flies as any shot does.
+void frmPlayGame::FireRemote(int player, int speed, int angle) {
+  awaitingHost_ = false;
+  ui_.scrollSpeed[player]->setValue(speed);
+  ui_.scrollAngle[player]->setValue(angle);
+  DisableShotControls();
+  PlaySound(QStringLiteral("shot"));
+  FireShot();
+}
+
+void frmPlayGame::DuelEnded(const QString& message) {
+  if (closing_) return;
+  StopEverything();
+  session().SetCompleted = false;
+  play_.Quit();
+  if (summary_) {
+    disconnect(summary_, nullptr, this, nullptr);
+    summary_->close();
+  }
+  services().prompter->Message(this, {QStringLiteral("Network duel"), message, PromptIcon::Exclamation,
+                                      PromptButtons::Ok, std::nullopt});
+  close();
+  net::DuelSession::Finish();
+  session().LocalPlayer = 0;
+  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
 }
 
 void frmPlayGame::DescribeForAssistiveTechnology() {
@@ -151,7 +221,20 @@ void frmPlayGame::Form_Activate() {
 void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
-  for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
+  if (duel_) {
+    // The host's choices for the set, set quietly: a wind drawn here from each machine's own
+    // settings would put the two games' streams apart.
+    const net::DuelOptions& o = duel_->Options();
+    for (const auto& [box, control] : ui_.Boxes()) {
+      const QSignalBlocker quiet(box == Settings::Box::Sound || box == Settings::Box::Trajectory ? nullptr : control);
+      control->setChecked(box == Settings::Box::Wind        ? o.wind
+                          : box == Settings::Box::Meteors   ? o.meteors
+                          : box == Settings::Box::Lightning ? o.lightning
+                                                            : Settings::BoxSetting(box) == 1);
+    }
+  } else {
+    for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
+  }
   SetHazardTimers(true);
 }
 
@@ -238,14 +321,21 @@ void frmPlayGame::HumanTurn() {
   play_.Touch();
   ui_.chkSound->setEnabled(true);
   chkSound_Click();
-  ui_.chkMeteors->setEnabled(true);
-  ui_.chkLightning->setEnabled(true);
+  ui_.chkMeteors->setEnabled(!duel_);
+  ui_.chkLightning->setEnabled(!duel_);
   SetHazardTimers(true);
-  ui_.chkWind->setEnabled(true);
+  ui_.chkWind->setEnabled(!duel_);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
-  ui_.cmdShoot->SetEnabled(true);
-  ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+  // The other player's turn: nothing to aim here, only Quit and the local preferences.
+  ui_.cmdShoot->SetEnabled(!RemoteTurn());
+  if (RemoteTurn()) {
+    SetPlayerControlsEnabled(play_.Turn(), false);
+    ui_.cmdQuit->setFocus(Qt::OtherFocusReason);
+  } else {
+    ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+  }
+  if (duel_) QTimer::singleShot(0, this, [this] { PumpDuel(); });
 }
 
 void frmPlayGame::UpdateTabOrder() {
@@ -274,6 +364,7 @@ void frmPlayGame::ComputerTurn() {
 
 void frmPlayGame::EndRound() {
   play_.EndRound();
+  if (duel_ && play_.LastRound()) duel_->Finish();
   Support::After(this, Second(), [this] {
     ShowSummary([this] {
       if (play_.LastRound()) {
@@ -286,6 +377,14 @@ void frmPlayGame::EndRound() {
 }
 
 void frmPlayGame::EndSet() {
+  if (duel_ && duel_->stage() == net::Duel::Stage::Over) {
+    // The other side's last word is still on its way: the set counts once it is in.
+    connect(duel_, &net::Duel::Ended, this, [this](net::DuelEnd why) {
+      if (why == net::DuelEnd::Finished) EndSet();
+    });
+    return;
+  }
+  if (duel_ && duel_->EndedBy() != net::DuelEnd::Finished) return;
   play_.EndSet();
   setCursor(Qt::BusyCursor);
   Support::After(this, Second(), [this] {
@@ -322,6 +421,7 @@ void frmPlayGame::DisableShotControls() {
 }
 
 void frmPlayGame::SetHazardTimers(bool on) {
+  on = on && OwnHazards();
   on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
   on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
@@ -331,6 +431,17 @@ void frmPlayGame::cmdShoot_Click() {
   // A meteor is short: the shot follows as soon as it has fallen.
   if (phase == Phase::MeteorFalling) shootAfterMeteor_ = true;
   if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
+  if (duel_) {
+    const int me = play_.Turn();
+    if (RemoteTurn() || awaitingHost_) return;
+    if (!duel_->Shoot(play_.RoundNumber(), play_.ShotsInSet(), ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value())) {
+      // The joiner's shot flies when the host's record of it comes back.
+      awaitingHost_ = true;
+      DisableShotControls();
+      ui_.cmdQuit->SetEnabled(true);
+      return;
+    }
+  }
   computerSliders_->SetLocked(false);
   DisableShotControls();
   PlaySound(QStringLiteral("shot"));
@@ -376,6 +487,16 @@ void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
 
 void frmPlayGame::ResolveShot() {
   if (closing_) return;
+  if (duel_) {
+    // The next turn only once both games agree on where this shot has left the set.
+    const game::AfterShot after = play_.Resolve();
+    duel_->Resolved(play_.ShotsInSet(), replay::Digest{play_.Digest()}, [this, after] {
+      if (closing_) return;
+      if (after == game::AfterShot::NextTurn) return BeginTurn();
+      EndRound();
+    });
+    return;
+  }
   if (play_.Resolve() == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
@@ -420,12 +541,12 @@ void frmPlayGame::chkTrajectory_Click() {
 
 void frmPlayGame::chkMeteors_Click() {
   play_.Touch();
-  ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
+  ui_.chkMeteors->isChecked() && OwnHazards() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
 }
 
 void frmPlayGame::chkLightning_Click() {
   play_.Touch();
-  ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
+  ui_.chkLightning->isChecked() && OwnHazards() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
 }
 
 void frmPlayGame::chkWind_Click() {
@@ -441,8 +562,9 @@ void frmPlayGame::chkWind_Click() {
 
 // ---- Night-sky hazards --------------------------------------------------------------------
 
-void frmPlayGame::timerMeteors_Timer() {
-  std::optional<game::Meteor> meteor = play_.MeteorTick(game::ColoursOf(*ui_.picGameField));
+void frmPlayGame::timerMeteors_Timer() { RunMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
+
+void frmPlayGame::RunMeteor(std::optional<game::Meteor> meteor) {
   if (!meteor) return;
   if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
   const std::optional<game::FieldPoint> strike = meteor->strike;
@@ -459,13 +581,15 @@ void frmPlayGame::MeteorOver() {
   const bool falling = play_.phase() == Phase::MeteorFalling;
   play_.EndMeteor();
   if (!falling || closing_) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->start();
+  if (ui_.chkLightning->isChecked() && OwnHazards()) ui_.timerLightning->start();
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
+  if (duel_) PumpDuel();
 }
 
 // The whole window refuses input from the first bolt until two seconds after the bolts vanish.
-void frmPlayGame::timerLightning_Timer() {
-  const std::optional<game::Lightning> strike = play_.LightningTick(SoundOn_);
+void frmPlayGame::timerLightning_Timer() { RunStrike(play_.LightningTick(SoundOn_)); }
+
+void frmPlayGame::RunStrike(std::optional<game::Lightning> strike) {
   if (!strike) return;
   ui_.timerMeteors->stop();
   ui_.timerLightning->stop();
@@ -478,8 +602,9 @@ void frmPlayGame::timerLightning_Timer() {
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
-      if (ui_.chkMeteors->isChecked()) ui_.timerMeteors->start();
+      if (ui_.chkMeteors->isChecked() && OwnHazards()) ui_.timerMeteors->start();
       play_.EndLightning();
+      if (duel_) PumpDuel();
     });
   });
 }
@@ -508,7 +633,9 @@ void frmPlayGame::cmdQuit_Click() {
                PromptIcon::Question, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::Yes) Settings::WriteGameSpeed(session().GameSpeed);
   }
-  for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
+  if (!duel_)
+    for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
+  if (duel_) duel_->Quit();
   Leave();
 }
 
@@ -530,6 +657,10 @@ void frmPlayGame::StopEverything() {
 void frmPlayGame::CloseAndShowPlayers() {
   StopEverything();
   close();
+  if (duel_ || session().LocalPlayer != 0) {
+    net::DuelSession::Finish();
+    session().LocalPlayer = 0;
+  }
   WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
 }
 

@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/GameLayout.h"
 #include "game/PlayGameControls.h"
 #include "game/SetPlay.h"
+#include "net/Duel.h"
 
 class Fader;
 class HazardAnimation;
@@ -84,6 +86,17 @@ class frmPlayGame : public QWidget {
   void EndRound();
   void EndSet();
   void ShowSummary(std::function<void()> whenClosed);
+  // A network duel: the other side's shots and the host's hazards, once this game waits for a
+  // human; the set abandoned when the duel ends early.
+  bool Networked() const { return duel_ != nullptr; }
+  bool RemoteTurn() const;
+  bool OwnHazards() const;
+  void StartDuelRecording();
+  void PumpDuel();
+  void FireRemote(int player, int speed, int angle);
+  void DuelEnded(const QString& message);
+  void RunMeteor(std::optional<game::Meteor> meteor);
+  void RunStrike(std::optional<game::Lightning> strike);
   void Leave();
   void CloseAndShowPlayers();
   void StopEverything();
@@ -111,4 +124,6 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  QPointer<net::Duel> duel_;
+  bool awaitingHost_ = false;  // the joiner's shot has gone to the host
 };

@@ -38,7 +38,7 @@ QString InstanceLockPath() {
   return dir + QStringLiteral("/Varnholt.lock");
 }
 
-std::unique_ptr<QLockFile> Main() {
+std::unique_ptr<QLockFile> Main(bool playerList) {
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   InstanceLock::Attempt attempt = InstanceLock::Take(InstanceLockPath(), program);
   if (attempt.outcome == InstanceLock::Outcome::AnotherCopyRuns) {
@@ -82,7 +82,7 @@ std::unique_ptr<QLockFile> Main() {
   // once printing begins, so start-up neither loads the print system nor contacts a print
   // server.
 
-  WindowRegistry::Show(QString::fromLatin1(WindowNames::kTitlePage));
+  WindowRegistry::Show(QString::fromLatin1(playerList ? WindowNames::kGetPlayers : WindowNames::kTitlePage));
   return lock;
 }
 

@@ -22,6 +22,8 @@ QString InstanceLockPath();
 // show the title page. Returns the instance lock (not held when it
 // could not be made, which the user has then been told), or nullptr when another copy runs
 // and the program must end at once.
-std::unique_ptr<QLockFile> Main();
+// `playerList`: a network duel was asked for on the command line, so the Player List comes
+// first instead of the title page.
+std::unique_ptr<QLockFile> Main(bool playerList = false);
 
 }  // namespace basVarnholt

@@ -52,28 +52,28 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
   return done();
 }
 
-game::Rgb NoColour(int, int) { return {}; }
+inline game::Rgb NoColour(int, int) { return {}; }
 
 // A hazard's record repeated, as the joiner does with the host's.
-void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace);
+inline void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace);
 
-void TraceMeteor(game::SetPlay& play, const std::optional<game::Meteor>& m, Trace& trace) {
+inline void TraceMeteor(game::SetPlay& play, const std::optional<game::Meteor>& m, Trace& trace) {
   trace.events.push_back({1, m ? int(m->points.size()) : -1, m && m->strike ? m->strike->x : -1});
   play.EndMeteor();
 }
 
-void TraceStrike(game::SetPlay& play, const std::optional<game::Lightning>& l, Trace& trace) {
+inline void TraceStrike(game::SetPlay& play, const std::optional<game::Lightning>& l, Trace& trace) {
   trace.events.push_back({2, l ? int(l->bolts.size()) : -1, l ? l->pauseMilliseconds : -1});
   play.EndLightning();
 }
 
-void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace) {
+inline void ReplayHazard(game::SetPlay& play, const replay::Hazard& h, Trace& trace) {
   play.SkipTo(h.draws);
   if (h.kind == replay::HazardKind::Meteor) return TraceMeteor(play, play.ReplayMeteor(NoColour), trace);
   TraceStrike(play, play.ReplayLightning(h.sound), trace);
 }
 
-void TraceField(const game::SetPlay& play, Trace& trace) {
+inline void TraceField(const game::SetPlay& play, Trace& trace) {
   const game::Battlefield& f = play.Field();
   QByteArray field;
   for (int x = 1; x <= game::kFieldColumns; ++x) field += QByteArray::number(f.terrain(x)) + ',';
@@ -82,7 +82,7 @@ void TraceField(const game::SetPlay& play, Trace& trace) {
   trace.winds.push_back(play.Wind());
 }
 
-QByteArray FileBytes(const std::vector<PlayerRecord>& records) {
+inline QByteArray FileBytes(const std::vector<PlayerRecord>& records) {
   QByteArray bytes;
   for (const PlayerRecord& r : records) {
     const Support::RecordBytes b = Support::EncodeRecord(r);
@@ -91,7 +91,7 @@ QByteArray FileBytes(const std::vector<PlayerRecord>& records) {
   return bytes;
 }
 
-PlayerRecord Record(const char* name, int played, int won, int average) {
+inline PlayerRecord Record(const char* name, int played, int won, int average) {
   PlayerRecord r;
   r.PlayerName = QString::fromLatin1(name);
   r.SetsPlayed = static_cast<std::int16_t>(played);

@@ -6,10 +6,13 @@ PREFIX ?= /usr/local
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test setup release test-build bench clean install package
+.PHONY: run test setup setup-test release test-build bench clean install package
 
 setup:
 	bash tools/setup.sh
+
+setup-test:
+	bash tools/setup.sh test
 
 release: setup
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=OFF
@@ -19,13 +22,13 @@ install: release
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 package: release
-	cd $(RELEASE_DIR) && cpack -G DEB
+	cd $(RELEASE_DIR) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cpack -G DEB
 	@ls $(RELEASE_DIR)/varnholt_*.deb
 
 run: release
 	./$(RELEASE_DIR)/varnholt
 
-test-build: setup
+test-build: setup-test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 

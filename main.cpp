@@ -2,6 +2,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <memory>
 
 #include "common/Services.h"
 #include "net/DuelSession.h"
@@ -11,6 +12,8 @@
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
+#include "shell/EndOnSignal.h"
+#include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 
@@ -71,7 +74,12 @@ int main(int argc, char* argv[]) {
   SetServices(production.AsServices());
   WindowRegistry::RegisterWindows();
   const bool duel = options.hostPort || !options.join.isEmpty();
-  const auto instanceLock = basVarnholt::Main(duel);
+  std::unique_ptr<QLockFile> instanceLock;
+  EndOnSignal::Install([&instanceLock] {
+    RunningCopy::StopListening();
+    if (instanceLock) instanceLock->unlock();
+  });
+  instanceLock = basVarnholt::Main(duel);
   if (!instanceLock) return 0;
   if (duel && !StartDuel(options)) return 1;
   return app.exec();

@@ -9,6 +9,7 @@
 QStringList ModuleFolders();
 
 // The entry point `symbol` of module `name` from the first of `folders` whose module has it;
-// nullptr when none has, with each folder's reason added to `why`. The module stays loaded.
+// nullptr when none has, with each folder's reason added to `why`. A folder or a module that
+// another user owns or may change is passed over. The module stays loaded.
 QFunctionPointer ResolveModuleEntry(const char* name, const char* symbol, const QStringList& folders,
                                     QStringList* why = nullptr);

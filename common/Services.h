@@ -111,6 +111,8 @@ class PageSurface {
   virtual void NewPage() = 0;
   // False when the finished document could not be handed over or written.
   virtual bool EndDoc() = 0;
+  // Why Begin or EndDoc failed, for the user (the system's reason); empty when not known.
+  virtual QString Problem() const { return QString(); }
 };
 
 // Where printed pages go: the system's printer, or a PDF file instead.

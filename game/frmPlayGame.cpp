@@ -1,43 +1,32 @@
 #include "game/frmPlayGame.h"
 
-#include "common/Version.h"
 #include "net/DuelSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <utility>
 
 #include "button/ZorButton.h"
 #include "common/PlainText.h"
 #include "common/Players.h"
-#include "common/Standard.h"
 #include "common/Support.h"
-#include "common/Twips.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
-#include "game/Flight.h"
-#include "game/FocusRing.h"
 #include "game/HazardAnimation.h"
-#include "game/Impacts.h"
 #include "game/InputLock.h"
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
-#include "game/SliderKeys.h"
 #include "game/Timeline.h"
-#include "game/WeatherPainter.h"
 #include "game/Wind.h"
+#include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/Session.h"
 #include "shell/modFadeInOut.h"
 
 VARNHOLT_REGISTER_WINDOW(frmPlayGame);
@@ -46,8 +35,6 @@ using basVarnholt::session;
 using game::Phase;
 
 namespace {
-
-const QColor kTrail[3] = {QColor(), QColor(255, 0, 0), QColor(255, 0, 255)};
 
 QString SkillSuffix(std::int16_t skill) {
   switch (static_cast<Skill>(skill)) {
@@ -92,79 +79,15 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   if (duel_) StartDuelRecording();
 }
 
-// In a duel only the host's timers start hazards; the joiner's come from its records.
-bool frmPlayGame::OwnHazards() const { return !duel_ || duel_->role() == net::Role::Host; }
-
-bool frmPlayGame::RemoteTurn() const { return duel_ && play_.Turn() != session().LocalPlayer; }
-
-// Both games play from the shared seed; the host's records of its shots and hazards go to
-// the joiner, and whatever the other side sends is applied once this game waits for a human.
-void frmPlayGame::StartDuelRecording() {
-  play_.UseSeed(duel_->Seed());
-  const net::DuelOptions& o = duel_->Options();
-  play_.StartRecording([this](const replay::Record& r) { if (duel_) duel_->Recorded(r, play_.RoundNumber(), play_.ShotsInSet()); },
-                       {replay::kFormatVersion, Version::kString, {}},
-                       {o.rounds, session().ScreenSize, o.wind, o.meteors, o.lightning, false});
-  connect(duel_, &net::Duel::EventsWaiting, this, [this] { QTimer::singleShot(0, this, [this] { PumpDuel(); }); });
-  connect(duel_, &net::Duel::Ended, this, [this](net::DuelEnd why, const QString& message) {
-    if (why != net::DuelEnd::Finished && why != net::DuelEnd::LocalQuit) DuelEnded(message);
-  });
-}
-
-void frmPlayGame::PumpDuel() {
-  if (!duel_ || closing_ || play_.phase() != Phase::AwaitingHuman) return;
-  const std::optional<net::Message> event =
-      duel_->NextEvent(play_.RoundNumber(), play_.ShotsInSet(), play_.Turn(), play_.Draws());
-  if (!event) return;
-  if (event->kind == net::Kind::Shoot) return FireRemote(2, event->speed, event->angle);
-  if (event->kind == net::Kind::Shot) {
-    const auto& shot = std::get<replay::Shot>(*event->record);
-    play_.SkipTo(shot.draws);
-    return FireRemote(shot.player, shot.speed, shot.angle);
-  }
-  const auto& hazard = std::get<replay::Hazard>(*event->record);
-  play_.SkipTo(hazard.draws);
-  if (hazard.kind == replay::HazardKind::Meteor) return RunMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
-  RunStrike(play_.ReplayLightning(hazard.sound));
-}
-
-// A shot decided on the other side (or the joiner's own, confirmed by the host): the sliders
-// show it, then it flies as any shot does.
-void frmPlayGame::FireRemote(int player, int speed, int angle) {
-  awaitingHost_ = false;
-  ui_.scrollSpeed[player]->setValue(speed);
-  ui_.scrollAngle[player]->setValue(angle);
-  DisableShotControls();
-  PlaySound(QStringLiteral("shot"));
-  FireShot();
-}
-
-void frmPlayGame::DuelEnded(const QString& message) {
-  if (closing_) return;
-  StopEverything();
-  session().SetCompleted = false;
-  play_.Quit();
-  if (summary_) {
-    disconnect(summary_, nullptr, this, nullptr);
-    summary_->close();
-  }
-  services().prompter->Message(this, {QStringLiteral("Network duel"), message, PromptIcon::Exclamation,
-                                      PromptButtons::Ok, std::nullopt});
-  close();
-  net::DuelSession::Finish();
-  session().LocalPlayer = 0;
-  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
-}
-
 void frmPlayGame::DescribeForAssistiveTechnology() {
   for (std::size_t n = 1; n <= 2; ++n) {
     ui_.scrollSpeed[n]->setAccessibleName(QStringLiteral("Speed"));
     ui_.scrollAngle[n]->setAccessibleName(QStringLiteral("Angle"));
     ui_.scrollSpeed[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
     ui_.scrollAngle[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
+    ui_.FieldPiece_[n]->setAccessibleDescription(basVarnholt::session().PlayerNames[n]);
   }
   ui_.scrollGameSpeed->setAccessibleName(QStringLiteral("Game Speed"));
-  FocusRing::Watch(this);
 }
 
 frmPlayGame::~frmPlayGame() {
@@ -406,207 +329,6 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
     whenClosed();
   });
   summary->show();
-}
-
-// ---- Shots -----------------------------------------------------------------------------------
-
-void frmPlayGame::DisableShotControls() {
-  ui_.cmdQuit->SetEnabled(false);
-  ui_.cmdShoot->SetEnabled(false);
-  ui_.scrollGameSpeed->setEnabled(false);
-  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
-  SetPlayerControlsEnabled(play_.Turn(), false);
-  if (layout_.compact) ui_.FieldPiece_[1]->setEnabled(false), ui_.FieldPiece_[2]->setEnabled(false);
-  SetHazardTimers(false);
-}
-
-void frmPlayGame::SetHazardTimers(bool on) {
-  on = on && OwnHazards();
-  on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
-  on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
-}
-
-void frmPlayGame::cmdShoot_Click() {
-  const Phase phase = play_.phase();
-  // A meteor is short: the shot follows as soon as it has fallen.
-  if (phase == Phase::MeteorFalling) shootAfterMeteor_ = true;
-  if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
-  if (duel_) {
-    const int me = play_.Turn();
-    if (RemoteTurn() || awaitingHost_) return;
-    if (!duel_->Shoot(play_.RoundNumber(), play_.ShotsInSet(), ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value())) {
-      // The joiner's shot flies when the host's record of it comes back.
-      awaitingHost_ = true;
-      DisableShotControls();
-      ui_.cmdQuit->SetEnabled(true);
-      return;
-    }
-  }
-  computerSliders_->SetLocked(false);
-  DisableShotControls();
-  PlaySound(QStringLiteral("shot"));
-  FireShot();
-}
-
-void frmPlayGame::FireShot() {
-  const int me = play_.Turn();
-  const game::Shot shot = play_.Fire(ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value());
-  animation_->Clear();
-  ShotDrawing::AppendFlight(*animation_, *ui_.picGameField, shot, PointWait(), [this, me](game::FieldPoint p) {
-    return KeepTrajectory_ ? kTrail[me] : ui_.picGameField->Point(p.x, p.y);
-  });
-  const game::ShotJudgement& j = shot.judgement;
-  if (j.end == game::ShotEnd::OutOfBounds) {
-    animation_->Then([this] { PlaySound(QStringLiteral("outofbounds")); });
-  } else {
-    AppendExplode(*animation_, j.burst.x, j.burst.y);
-  }
-  animation_->Start([this] { ResolveShot(); });
-}
-
-double frmPlayGame::PointWait() const { return Support::DelayNanoseconds(Support::DelayCount(session().GameSpeed)); }
-
-void frmPlayGame::PlaySound(const QString& name) const {
-  if (SoundOn_) Standard::PlayWave(name);
-}
-
-void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
-  const game::ShotFlags& f = play_.Flags();
-  const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, f.SelfHit,
-                                           f.DirectHit, f.NearMiss, MeteorStrike);
-  ShotDrawing::AppendBurst(timeline, *ui_.picGameField, b, PointWait(),
-                           [this](const QString& sound) { PlaySound(sound); });
-  timeline.Then([this] { drawWidth_ = 1; });
-}
-
-void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
-  burst_->Clear();
-  AppendExplode(*burst_, x, y);
-  burst_->Start(std::move(then));
-}
-
-void frmPlayGame::ResolveShot() {
-  if (closing_) return;
-  if (duel_) {
-    // The next turn only once both games agree on where this shot has left the set.
-    const game::AfterShot after = play_.Resolve();
-    duel_->Resolved(play_.ShotsInSet(), replay::Digest{play_.Digest()}, [this, after] {
-      if (closing_) return;
-      if (after == game::AfterShot::NextTurn) return BeginTurn();
-      EndRound();
-    });
-    return;
-  }
-  if (play_.Resolve() == game::AfterShot::NextTurn) {
-    BeginTurn();
-  } else {
-    EndRound();
-  }
-}
-
-// ---- Controls and preferences ----------------------------------------------------------------
-
-void frmPlayGame::FieldPiece_Click(int) {
-  if (play_.phase() == Phase::AwaitingHuman || play_.phase() == Phase::MeteorFalling) cmdShoot_Click();
-}
-
-void frmPlayGame::scrollSpeed_Change(int index) {
-  play_.Touch();
-  ui_.labelSpeed[index]->setText(QStringLiteral("Speed: ") + QString::number(ui_.scrollSpeed[index]->value()));
-  PlaySound(QStringLiteral("click"));
-}
-
-void frmPlayGame::scrollAngle_Change(int index) {
-  play_.Touch();
-  ui_.labelAngle[index]->setText(QStringLiteral("Angle:   ") + QString::number(ui_.scrollAngle[index]->value()));
-  PlaySound(QStringLiteral("click"));
-}
-
-void frmPlayGame::scrollGameSpeed_Change() {
-  play_.Touch();
-  session().GameSpeed = ui_.scrollGameSpeed->value();
-  ui_.labelGameSpeed->setText(QStringLiteral("Game Speed: ") + QString::number(session().GameSpeed));
-  PlaySound(QStringLiteral("click"));
-}
-
-void frmPlayGame::chkSound_Click() {
-  play_.Touch();
-  SoundOn_ = ui_.chkSound->isChecked();
-}
-
-void frmPlayGame::chkTrajectory_Click() {
-  play_.Touch();
-  KeepTrajectory_ = ui_.chkTrajectory->isChecked();
-}
-
-void frmPlayGame::chkMeteors_Click() {
-  play_.Touch();
-  ui_.chkMeteors->isChecked() && OwnHazards() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
-}
-
-void frmPlayGame::chkLightning_Click() {
-  play_.Touch();
-  ui_.chkLightning->isChecked() && OwnHazards() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
-}
-
-void frmPlayGame::chkWind_Click() {
-  play_.Touch();
-  play_.SetWindOn(ui_.chkWind->isChecked());
-  if (!ui_.chkWind->isChecked()) {
-    ui_.chkWind->setText(QStringLiteral("Wind"));
-    return;
-  }
-  ui_.chkWind->setText(QString::fromStdString(game::WindCaption(play_.Wind())));
-  ui_.chkWind->setVisible(true);
-}
-
-// ---- Night-sky hazards --------------------------------------------------------------------
-
-void frmPlayGame::timerMeteors_Timer() { RunMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
-
-void frmPlayGame::RunMeteor(std::optional<game::Meteor> meteor) {
-  if (!meteor) return;
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
-  const std::optional<game::FieldPoint> strike = meteor->strike;
-  hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
-    drawWidth_ = 1;
-    if (!strike) return MeteorOver();
-    MeteorStrike = true;
-    Explode(strike->x, strike->y, [this] { MeteorOver(); });
-    MeteorStrike = false;
-  });
-}
-
-void frmPlayGame::MeteorOver() {
-  const bool falling = play_.phase() == Phase::MeteorFalling;
-  play_.EndMeteor();
-  if (!falling || closing_) return;
-  if (ui_.chkLightning->isChecked() && OwnHazards()) ui_.timerLightning->start();
-  if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
-  if (duel_) PumpDuel();
-}
-
-// The whole window refuses input from the first bolt until two seconds after the bolts vanish.
-void frmPlayGame::timerLightning_Timer() { RunStrike(play_.LightningTick(SoundOn_)); }
-
-void frmPlayGame::RunStrike(std::optional<game::Lightning> strike) {
-  if (!strike) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
-  const QPointer<QWidget> focus = focusWidget();
-  setEnabled(false);
-  const QImage before = ui_.picGameField->SaveScreen();
-  hazards_->PlayStrike(*strike, drawWidth_, [this, before, focus, thunder = QString::fromStdString(strike->thunder)] {
-    if (!thunder.isEmpty()) PlaySound(thunder);
-    ui_.picGameField->RestoreScreen(before);
-    Support::After(this, 2 * Second(), [this, focus] {
-      setEnabled(true);
-      if (focus) focus->setFocus(Qt::OtherFocusReason);
-      if (ui_.chkMeteors->isChecked() && OwnHazards()) ui_.timerMeteors->start();
-      play_.EndLightning();
-      if (duel_) PumpDuel();
-    });
-  });
 }
 
 // ---- Leaving -------------------------------------------------------------------------------

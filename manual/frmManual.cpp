@@ -229,6 +229,7 @@ void frmManual::menuHelpTopic_Click(int item) {
     CurrentTopic = static_cast<std::int16_t>(item);
     labelHelpTopic->setText(CaptionOf(item));
     txtManual->setPlainText(LoadResString(n));
+    txtManual->setAccessibleName(CaptionOf(item));
   }
   // One check mark, on the topic shown. Only that item is checkable, so the others show no
   // empty box; the menu may have toggled the item chosen, so every mark is set again.
@@ -275,7 +276,8 @@ void frmManual::PrintOn(PageSurface& surface, bool toFile, const QString& where)
                           CaptionOf(CurrentTopic);
   const Standard::PrintResult result = Standard::PrintText(this, surface, text, heading, true, false);
   if (result != Standard::PrintResult::NotStarted && result != Standard::PrintResult::NotFinished) return;
-  const QString message = toFile ? QStringLiteral("The PDF file could not be written:\n") + where
+  const QString why = surface.Problem().isEmpty() ? QString() : QStringLiteral("\n\n") + surface.Problem();
+  const QString message = toFile ? QStringLiteral("The PDF file could not be written:\n") + where + why
                                  : QStringLiteral("The topic could not be printed. Please check your printer.");
   services().prompter->Message(this, {QStringLiteral("Print"), message, PromptIcon::Critical, PromptButtons::Ok,
                                       std::nullopt});

@@ -193,11 +193,14 @@ bool frmSummary::Confirm() {
 void frmSummary::UpdateStandings() {
   basVarnholt::Session& s = session();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<PlayerRecord> records = Support::ReadAllPlayers();
-  Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner, s.LocalPlayer);
-  // An empty or missing file has nothing to record; leave it as it is.
-  const bool written = records.empty() || Support::ReplacePlayerFile(records);
-  s.NumPlayers = static_cast<std::int16_t>(records.size());
+  // Read and written under the change lock, so another copy's change meanwhile is kept; an
+  // empty or missing file has nothing to record and stays as it is.
+  std::size_t players = 0;
+  const bool written = Support::UpdatePlayers([&](std::vector<PlayerRecord>& records) {
+    Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner, s.LocalPlayer);
+    players = records.size();
+  });
+  s.NumPlayers = static_cast<std::int16_t>(players);
   QApplication::restoreOverrideCursor();
 
   if (!written) {

@@ -2,38 +2,25 @@
 
 #include "net/DuelSession.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 
-#include "common/Twips.h"
 #include "button/ZorButton.h"
 #include "common/PlainText.h"
 #include "common/Standard.h"
+#include "common/Twips.h"
 #include "roster/FriendMail.h"
-#include "roster/NameEntry.h"
 #include "roster/PlayerFile.h"
-#include "roster/PlayerGrid.h"
 #include "shell/Links.h"
+#include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
-#include "shell/Session.h"
 
 VARNHOLT_REGISTER_WINDOW(frmGetPlayers);
 
@@ -44,25 +31,6 @@ using basVarnholt::session;
 // The window's outer size is 7560 x 6900 twips; this is what lies inside its borders.
 constexpr int kClientWidth = 7560 - 120;
 constexpr int kClientHeight = 6900 - 450;
-constexpr int kRowHeight = 240;
-constexpr int kMaxPlayers = 999;
-constexpr const char* kLimitNote = "(The entry will be limited to 20 characters)";
-
-Qt::Alignment AlignmentOf(PlayerGrid::Align align) {
-  switch (align) {
-    case PlayerGrid::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case PlayerGrid::Align::Centre: return Qt::AlignCenter;
-    case PlayerGrid::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case PlayerGrid::Align::General: break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-PromptAnswer Tell(QWidget* owner, const QString& title, const QString& text, PromptIcon icon) {
-  return services().prompter->Message(owner, {title, text, icon, PromptButtons::Ok, std::nullopt});
-}
-
-int ScreenWidthPixels() { return services().screen->ScreenWidth(); }
 
 }  // namespace
 
@@ -106,6 +74,16 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   tabMain->tabBar()->setFont(QFont(QStringLiteral("Arial"), 9));
   BuildPlayersTab();
   BuildOptionsTab();
+  // The grid keeps Ctrl+Page Up/Down for itself otherwise; the tab control's own keys switch
+  // its pages from any control on them, as Ctrl+Tab does.
+  for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+    auto* page = new QShortcut(QKeySequence(Qt::ControlModifier | key), tabMain, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(page, &QShortcut::activated, this, [this, step = step] {
+      const int count = tabMain->count();
+      tabMain->setCurrentIndex((tabMain->currentIndex() + step + count) % count);
+    });
+  }
 
   const int frameX[] = {0, 840, 3465};
   const int frameWidth[] = {0, 2535, 3795};
@@ -143,6 +121,10 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
 
 frmGetPlayers::~frmGetPlayers() { Support::ClosePlayerFile(); }
 
+PromptAnswer frmGetPlayers::Tell(const QString& title, const QString& text, PromptIcon icon) {
+  return services().prompter->Message(this, {title, text, icon, PromptButtons::Ok, std::nullopt});
+}
+
 int frmGetPlayers::Twips(int twips) const { return TwipsToPixels(twips, PixelsPerTwip(screen())); }
 
 void frmGetPlayers::BuildPlayersTab() {
@@ -157,6 +139,9 @@ void frmGetPlayers::BuildPlayersTab() {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A one-choice list: the arrows move the row, Tab moves on to the next control.
+  grid->setTabKeyNavigation(false);
+  grid->setAccessibleName(QStringLiteral("Players"));
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setWordWrap(false);
@@ -169,48 +154,6 @@ void frmGetPlayers::BuildPlayersTab() {
   grid->horizontalHeader()->setSectionsClickable(false);
   grid->horizontalHeader()->setMinimumSectionSize(1);
   connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { grid_DblClick(); });
-}
-
-void frmGetPlayers::BuildOptionsTab() {
-  auto* page = new QWidget;
-  page->setObjectName("tabOptions");
-  tabMain->addTab(page, QStringLiteral("The Options"));
-
-  struct Group {
-    int frameIndex;
-    const char* caption;
-    QStringList choices;
-  };
-  const Group groups[] = {{3, " Playing field size ", {"Small", "Normal", "Large"}},
-                          {5, "Rounds per Set", {"5", "10", "20"}},
-                          {4, " Form Fade effects ", {"Enabled", "Disabled"}}};
-  const int left[] = {0, 0, 0, 315, 4200, 2250};
-  for (const Group& g : groups) {
-    QGroupBox* box = new QGroupBox(QString::fromLatin1(g.caption), page);
-    box->setObjectName(QStringLiteral("frame%1").arg(g.frameIndex));
-    box->setGeometry(Twips(left[g.frameIndex]), Twips(300), Twips(1800), Twips(1500));
-    frame[g.frameIndex] = box;
-    for (int i = 1; i <= g.choices.size(); ++i) {
-      auto* opt = new QRadioButton(g.choices[i - 1], box);
-      // Only the mark and the caption take clicks, so the button is no wider than they are.
-      opt->move(Twips(240), Twips(60 + 330 * i));
-      opt->adjustSize();
-      if (g.frameIndex == 3) {
-        opt->setObjectName(QStringLiteral("optScreenSize%1").arg(i));
-        optScreenSize[i] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optScreenSize_Click(i); });
-      } else if (g.frameIndex == 5) {
-        opt->setObjectName(QStringLiteral("optRounds%1").arg(i));
-        optRounds[i] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optRounds_Click(i); });
-      } else {
-        opt->setObjectName(QStringLiteral("optFormFade%1").arg(i));
-        optFormFade[i] = opt;
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optFormFade_Click(i); });
-      }
-    }
-  }
-  optFormFade[2]->setChecked(true);
 }
 
 void frmGetPlayers::Form_Load() {
@@ -262,6 +205,7 @@ void frmGetPlayers::Form_Activate() {
 
   LoadOptions();
   RefreshPlayerList();
+  WatchPlayerFile();
   WatchDuel();
   fader_.FadeIn(20);
 }
@@ -323,153 +267,6 @@ void frmGetPlayers::DuelEnded(const QString& message) {
   labelPlayerName[2]->clear();
   labelPlayerName[2]->setToolTip(QString());
   chkComputer->show();
-}
-
-void frmGetPlayers::LoadOptions() {
-  auto& s = session();
-  s.ScreenSize = Settings::ScreenSize();
-  optScreenSize[s.ScreenSize]->setChecked(true);
-  optScreenSize_Click(s.ScreenSize);
-  if (ScreenWidthPixels() < 800) {
-    if (s.ScreenSize == 3) {
-      optScreenSize[2]->setChecked(true);
-      optScreenSize_Click(2);
-      Settings::WriteScreenSize(2);
-    }
-    optScreenSize[3]->hide();
-  }
-  // Where fading cannot work the stored "2" would read as on; the choice then shows off.
-  if (fadeAvailable_ && Settings::FadeStatus()) {
-    optFormFade[1]->setChecked(true);
-    optFormFade_Click(1);
-  }
-  const std::int16_t rounds = Settings::NumRoundsOption();
-  optRounds[rounds]->setChecked(true);
-  optRounds_Click(rounds);
-}
-
-void frmGetPlayers::optScreenSize_Click(int index) { session().ScreenSize = static_cast<std::int16_t>(index); }
-
-void frmGetPlayers::optRounds_Click(int index) {
-  Settings::WriteNumRoundsOption(static_cast<std::int16_t>(index));
-  session().NumRounds = static_cast<std::int16_t>(optRounds[index]->text().toInt());
-}
-
-void frmGetPlayers::optFormFade_Click(int) {
-  if (!fadeAvailable_) return;
-  const bool enabled = optFormFade[1]->isChecked();
-  Settings::WriteFadeStatus(enabled);
-  session().FadeEnabled = enabled;
-}
-
-void frmGetPlayers::RefreshPlayerList() {
-  UpdateGrid();
-  SetButtonStates();
-}
-
-void frmGetPlayers::SetButtonStates() {
-  const std::int16_t n = session().NumPlayers;
-  cmdAdd->SetEnabled(n < kMaxPlayers);
-  cmdModify->SetEnabled(n != 0);
-  cmdDelete->SetEnabled(n != 0);
-}
-
-void frmGetPlayers::ResetGrid() {
-  rows_.clear();
-  grid->clear();
-  grid->setRowCount(0);
-  const std::vector<PlayerGrid::Column> columns = PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
-  // The record column is known from the row itself (row r is record r); kept out of the grid,
-  // it is neither shown nor read out by a screen reader.
-  grid->setColumnCount(PlayerGrid::kRecordColumn);
-  for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
-    auto* heading = new QTableWidgetItem(columns[c].heading);
-    heading->setData(Qt::TextAlignmentRole, int(AlignmentOf(columns[c].align)) | Qt::TextWordWrap);
-    grid->setHorizontalHeaderItem(c, heading);
-    grid->setColumnWidth(c, Twips(PlayerGrid::kColumnWidths[c]));
-  }
-  grid->horizontalHeader()->setFixedHeight(Twips(PlayerGrid::kHeadingHeight));
-}
-
-void frmGetPlayers::UpdateGrid() {
-  setCursor(Qt::WaitCursor);
-  grid->hide();
-  grid->setEnabled(false);
-  ResetGrid();
-  grid->setUpdatesEnabled(false);
-
-  auto& s = session();
-  const bool opened = Support::OpenPlayerFile();
-  if (!opened) {
-    Tell(this, QStringLiteral("Player List"),
-         QStringLiteral("The Player List could not be read.\n\n") + Support::LastFileError(), PromptIcon::Exclamation);
-  } else if (Support::TakeDamageNotice()) {
-    Tell(this, QStringLiteral("Damaged Player List"),
-         QStringLiteral("The Player List file \"%1\" is damaged: only its first %2 players could be read.\n\n"
-                        "Before the list is next changed, the damaged file is copied to \"%3\", so nothing in it "
-                        "is lost.")
-             .arg(s.DataFile)
-             .arg(s.NumPlayers)
-             .arg(Support::DamagedCopyName()),
-         PromptIcon::Exclamation);
-  }
-
-  if (s.NumPlayers == 0) {
-    if (opened)
-      Tell(this, QStringLiteral("Empty Player List"),
-         QStringLiteral("There are currently no players in the Player List.\n\n"
-                        "Please add players to the list, and then select them\n"
-                        "by double-clicking on the players' names."),
-         PromptIcon::Information);
-  } else {
-    const std::vector<PlayerGrid::Column> columns =
-        PlayerGrid::ParseFormat(QString::fromLatin1(PlayerGrid::kFormat));
-    for (std::int16_t i = 1; i <= s.NumPlayers; ++i) {
-      if (!Support::ReadPlayerRecord(i)) break;
-      rows_.push_back(s.PlayerRec);
-    }
-    grid->setRowCount(static_cast<int>(rows_.size()));
-    for (int r = 0; r < grid->rowCount(); ++r) {
-      const auto cells = PlayerGrid::RowCells(rows_[r], r + 1);
-      for (int c = 0; c < PlayerGrid::kRecordColumn; ++c) {
-        auto* item = new QTableWidgetItem(cells[c]);
-        item->setTextAlignment(AlignmentOf(columns[c].align));
-        grid->setItem(r, c, item);
-      }
-    }
-    // The name column takes up the width the other columns leave.
-    const int frameWidth = grid->frameWidth();
-    const int inside = grid->height() - 2 * frameWidth - grid->horizontalHeader()->height();
-    const bool scrolls = grid->rowCount() * Twips(kRowHeight) > inside;
-    const int bar = scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
-    const int view = grid->width() - 2 * frameWidth - bar;
-    int others = 0;
-    for (int c = 1; c < PlayerGrid::kRecordColumn; ++c) others += grid->columnWidth(c);
-    grid->setColumnWidth(0, PlayerGrid::WidenedNameColumn(grid->columnWidth(0), others, view,
-                                                          std::max(1, Twips(PlayerGrid::kWidenStep))));
-    grid->setEnabled(true);
-    grid->show();
-    grid->setFocus();
-    HighlightRow(1);
-  }
-  grid->setUpdatesEnabled(true);
-  Support::ClosePlayerFile();
-  unsetCursor();
-}
-
-int frmGetPlayers::CurrentRow() const {
-  return grid->rowCount() > 0 ? grid->currentRow() + 1 : 0;
-}
-
-int frmGetPlayers::TopRow() const {
-  const int row = grid->rowAt(0);
-  return row < 0 ? 0 : row + 1;
-}
-
-void frmGetPlayers::HighlightRow(int row) {
-  if (row < 1 || row > grid->rowCount()) return;
-  grid->setCurrentCell(row - 1, 0);
-  grid->selectRow(row - 1);
 }
 
 void frmGetPlayers::ShowSlots() {
@@ -593,102 +390,5 @@ void frmGetPlayers::EnterKey() {
 
 void frmGetPlayers::DeleteKey() {
   if (cmdDelete->isEnabled()) cmdDelete_Click();
-}
-
-QString frmGetPlayers::AskForName(ZorButton* button, const QString& prompt) {
-  const std::optional<QString> typed =
-      services().prompter->Input(this, {button->Caption().mid(1), prompt, QString()});
-  const QString name = NameEntry::CleanEntry(typed.value_or(QString()));
-  if (name.isEmpty()) return QString();
-  if (!NameEntry::IsStorable(name)) {
-    Tell(this, QStringLiteral("Error"),
-         QStringLiteral("The name \"%1\" has a character the Player List cannot store.\n\n"
-                        "Please use the letters, digits and punctuation of Western European languages.")
-             .arg(name),
-         PromptIcon::Information);
-    return QString();
-  }
-  return name;
-}
-
-void frmGetPlayers::ReportFileFailure(const QString& whatFailed) {
-  Tell(this, QStringLiteral("Player List"),
-       whatFailed + QStringLiteral("\n\n") + Support::LastFileError() +
-           QStringLiteral("\n\nThe Player List on disk has not been changed:\n") +
-           QDir::toNativeSeparators(QFileInfo(session().DataFile).absoluteFilePath()),
-       PromptIcon::Exclamation);
-}
-
-bool frmGetPlayers::RequireHighlightedPlayer() {
-  if (CurrentRow() >= 1) return true;
-  Tell(this, QStringLiteral("Player List"), QStringLiteral("Please click on a player's name first."),
-       PromptIcon::Information);
-  return false;
-}
-
-bool frmGetPlayers::NameAlreadyExists(const QString& name) {
-  bool exists = false;
-  if (!Support::OpenPlayerFile()) return false;
-  for (std::int16_t i = 1; i <= session().NumPlayers; ++i) {
-    if (!Support::ReadPlayerRecord(i)) break;
-    if (session().PlayerRec.PlayerName == name) {
-      Tell(this, QStringLiteral("Error"), QStringLiteral("That name is already in the Player List!"),
-           PromptIcon::Information);
-      exists = true;
-      break;
-    }
-  }
-  Support::ClosePlayerFile();
-  return exists;
-}
-
-void frmGetPlayers::cmdAdd_Click() {
-  const QString name = AskForName(
-      cmdAdd, QStringLiteral("\nEnter a Player's Name\n\n\n\n") + QString::fromLatin1(kLimitNote));
-  if (name.isEmpty() || NameAlreadyExists(name)) return;
-  if (!Support::AddPlayer(name)) {
-    ReportFileFailure(QStringLiteral("The player could not be added."));
-    return;
-  }
-  RefreshPlayerList();
-  const int last = grid->rowCount();
-  HighlightRow(last);
-  if (last > 0) grid->scrollToItem(grid->item(last - 1, 0), QAbstractItemView::PositionAtTop);
-}
-
-void frmGetPlayers::cmdModify_Click() {
-  if (!RequireHighlightedPlayer()) return;
-  const int row = CurrentRow();
-  const QString oldName = rows_[row - 1].PlayerName;
-  const QString name = AskForName(cmdModify, QStringLiteral("Change name from ") + oldName +
-                                                 QStringLiteral("\n\nto...\n\n\n") + QString::fromLatin1(kLimitNote));
-  if (name.isEmpty() || name == oldName || NameAlreadyExists(name)) return;
-  if (!Support::RenamePlayer(static_cast<std::int16_t>(row), name)) {
-    ReportFileFailure(QStringLiteral("The name could not be changed."));
-    return;
-  }
-  rows_[row - 1].PlayerName = name;
-  grid->item(row - 1, 0)->setText(name);
-  grid->setFocus();
-}
-
-void frmGetPlayers::cmdDelete_Click() {
-  if (!RequireHighlightedPlayer()) return;
-  const int top = TopRow();
-  const int current = CurrentRow();
-  const QString name = rows_[current - 1].PlayerName;
-  const PromptAnswer answer = services().prompter->Message(
-      this, {QStringLiteral("Confirm"),
-             QStringLiteral("Are you sure you wish to remove ") + name + QStringLiteral(" from the list?"),
-             PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No});
-  if (answer != PromptAnswer::Yes) return;
-  if (!Support::DeletePlayer(static_cast<std::int16_t>(current))) {
-    ReportFileFailure(QStringLiteral("The player could not be removed."));
-    return;
-  }
-  RefreshPlayerList();
-  if (session().NumPlayers == 0) return;
-  grid->verticalScrollBar()->setValue(top - 1);
-  HighlightRow(std::max(current - 1, TopRow()));
 }
 

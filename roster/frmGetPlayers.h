@@ -2,6 +2,7 @@
 // The Player List: the lobby where the two players of a set are chosen, players are added,
 // renamed and deleted, and the game options are set.
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "common/PlayerRecord.h"
+#include "common/Services.h"
 #include "roster/PlayerSlots.h"
 #include "shell/modFadeInOut.h"
 
 class QCheckBox;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -97,13 +100,26 @@ class frmGetPlayers : public QWidget {
   // The name the user typed, cleaned; empty when there is nothing to do.
   QString AskForName(ZorButton* button, const QString& prompt);
   void ReportFileFailure(const QString& whatFailed);
+  // Says why a change was refused; one that another copy's change explains refreshes the list.
+  void ReportRefusedChange(const QString& whatFailed);
+  // Refreshes the list, scrolled to `top`, with `name` highlighted (else the row at `top`).
+  void ShowPlayerAfterChange(const QString& name, int top);
+  int RowOfPlayer(const QString& name) const;
+  // Another copy of the program may change the file: the list follows it, quietly.
+  void WatchPlayerFile();
+  void FollowChangedFile();
   bool RequireHighlightedPlayer();
   int Twips(int twips) const;
+  PromptAnswer Tell(const QString& title, const QString& text, PromptIcon icon);
+
+  static constexpr int kRowHeight = 240;  // twips
 
   Fader fader_;
   PlayerSlots slots_;
   // The players the grid shows, in its order: row r is record r.
   std::vector<PlayerRecord> rows_;
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer settle_;  // a change is a few steps; the list is read once they are over
   bool activated_ = false;
   bool fadeAvailable_ = false;
   bool markedForGame_ = false;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace InstanceLock {
@@ -22,7 +23,22 @@ QByteArray ProcessName(long pid) {
   return comm.readAll().trimmed();
 }
 
-bool IsRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+// A copy that has ended but not been reaped (state Z, or X while it goes) still answers
+// kill(), but it runs no more.
+bool HasEnded(long pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.read(4096);
+  // The name in parentheses may hold any character, ')' too: the state follows the last one.
+  const qsizetype close = line.lastIndexOf(')');
+  if (close < 0 || close + 2 >= line.size()) return false;
+  const char state = line[close + 2];
+  return state == 'Z' || state == 'X';
+}
+
+bool IsRunning(long pid) {
+  return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) && !HasEnded(pid);
+}
 
 bool NamesALiveCopy(const QByteArray& contents, const QString& program) {
   const QList<QByteArray> lines = contents.split('\n');
@@ -37,19 +53,23 @@ bool NamesALiveCopy(const QByteArray& contents, const QString& program) {
 
 bool HeldByLiveCopy(const QString& path, const QString& program) {
   const QByteArray name = QFile::encodeName(path);
+  // Never waits: a FIFO or a device put here is nobody's lock.
   const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  // A copy holds the file lock from before it writes its process id until it ends.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    if (held) return true;
-  } else {
-    ::close(fd);  // closing gives the file lock back
+    return false;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return NamesALiveCopy(file.read(4096), program);
+  // A copy holds the file lock from before it writes its process id until it ends.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(fd);
+    return true;
+  }
+  char contents[4096];
+  const ssize_t n = ::read(fd, contents, sizeof contents);
+  ::close(fd);  // closing gives the file lock back
+  return n > 0 && NamesALiveCopy(QByteArray(contents, static_cast<qsizetype>(n)), program);
 }
 
 Attempt Take(const QString& path, const QString& program) {
@@ -57,6 +77,12 @@ Attempt Take(const QString& path, const QString& program) {
   const QFileInfo info(path);
   if (info.isDir()) {
     attempt.problem = QStringLiteral("%1 is a folder, where the program keeps its lock file.").arg(Shown(path));
+    return attempt;
+  }
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    attempt.problem =
+        QStringLiteral("%1 is not a regular file, where the program keeps its lock file.").arg(Shown(path));
     return attempt;
   }
   if (info.exists() || info.isSymLink()) {

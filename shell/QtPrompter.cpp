@@ -1,5 +1,6 @@
 #include "shell/QtPrompter.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -35,6 +36,16 @@ QMessageBox::StandardButton ButtonFor(PromptAnswer a) {
 // the empty title that was asked for.
 QString ShownTitle(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
 
+// Every box stands over a window of ours, transient for it, so the window system keeps it
+// there and it opens centred on it; one asked for without a window goes over the active one.
+QWidget* OwnerOf(QWidget* parent) {
+  if (parent) return parent->window();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return w;
+  return nullptr;
+}
+
 // Where no window manager hands the keyboard back when a box closes, the window that asked
 // takes it again, so its Enter and Esc keep working.
 class KeyboardBack {
@@ -52,7 +63,8 @@ class KeyboardBack {
 
 }  // namespace
 
-PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request) {
+PromptAnswer QtPrompter::Message(QWidget* asking, const MessageRequest& request) {
+  QWidget* const parent = OwnerOf(asking);
   const KeyboardBack keyboardBack(parent);
   // The text goes in only once the box shows text literally: it often holds a player's name.
   QMessageBox box(IconFor(request.icon), ShownTitle(request.title), QString(), QMessageBox::NoButton, parent);
@@ -78,7 +90,8 @@ PromptAnswer QtPrompter::Message(QWidget* parent, const MessageRequest& request)
   return request.buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
 }
 
-std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& request) {
+std::optional<QString> QtPrompter::Input(QWidget* asking, const InputRequest& request) {
+  QWidget* const parent = OwnerOf(asking);
   const KeyboardBack keyboardBack(parent);
   QInputDialog dialog(parent);
   dialog.setWindowTitle(ShownTitle(request.title));
@@ -94,7 +107,8 @@ std::optional<QString> QtPrompter::Input(QWidget* parent, const InputRequest& re
   return dialog.textValue();
 }
 
-std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const SaveFileRequest& request) {
+std::optional<QString> QtPrompter::SaveFile(QWidget* asking, const SaveFileRequest& request) {
+  QWidget* const parent = OwnerOf(asking);
   const KeyboardBack keyboardBack(parent);
   const QString path = QFileDialog::getSaveFileName(parent, request.title, request.suggestedPath, request.filter);
   if (path.isEmpty()) return std::nullopt;

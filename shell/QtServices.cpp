@@ -14,6 +14,7 @@
 #include "button/ZorButtonAccessible.h"
 #include "common/Pictures.h"
 #include "common/Version.h"
+#include "shell/Accessibility.h"
 #include "shell/modFadeInOut.h"
 
 void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> done) {
@@ -67,4 +68,5 @@ void SetUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   ZorButtonAccessible::Install();
+  Accessibility::Install();
 }

@@ -263,8 +263,9 @@ bool Ask(int fd, const sockaddr_un& addr, socklen_t length) {
 }  // namespace
 
 QString SocketPath() {
+  // No private folder, no socket: never one in the working folder.
   const QString lock = basVarnholt::InstanceLockPath();
-  return QFileInfo(lock).path() + QStringLiteral("/Varnholt.socket");
+  return lock.isEmpty() ? QString() : QFileInfo(lock).path() + QStringLiteral("/Varnholt.socket");
 }
 
 bool Listen() {

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace RunningCopy {
 
+// Beside the instance lock; empty when there is no folder for it.
 QString SocketPath();
 
 // Starts listening (replacing a socket left by a copy that died). Only the holder of the

@@ -1,6 +1,9 @@
 #include "shell/WindowRegistry.h"
 
 #include <QMap>
+#include <QScreen>
+
+#include "shell/FocusRing.h"
 
 namespace WindowRegistry {
 namespace {
@@ -9,6 +12,16 @@ struct Entry {
   Factory factory;
   QPointer<QWidget> instance;
 };
+
+// A window whose size is fixed offers no maximise button: where the window manager follows
+// the flags rather than the size hints, it would otherwise offer one that does nothing.
+void OfferNoMaximise(QWidget* w) {
+  if (w->minimumSize() != w->maximumSize()) return;
+  Qt::WindowFlags flags = w->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (w->windowType() == Qt::Window) flags |= Qt::WindowMinimizeButtonHint;
+  w->setWindowFlags(flags & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+}
 
 QMap<QString, Entry>& Entries() {
   static QMap<QString, Entry> entries;
@@ -37,6 +50,8 @@ QWidget* Instance(const QString& name) {
     QWidget* w = it->factory();
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setObjectName(name);
+    OfferNoMaximise(w);
+    FocusRing::Watch(w);
     it->instance = w;
   }
   return it->instance;
@@ -44,6 +59,12 @@ QWidget* Instance(const QString& name) {
 
 QWidget* Show(const QString& name) {
   QWidget* w = Instance(name);
+  // A window that places itself nowhere opens centred, where its program put it: a window
+  // manager that placed it instead would do so only after the first box over it was shown,
+  // and that box would be centred over a window still thought to be at the top left.
+  if (!w->testAttribute(Qt::WA_Moved) && w->isWindow())
+    if (const QScreen* screen = w->screen())
+      w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
   w->show();
   // A hand-over closes the window that had the keyboard; the one it opens takes it, so Enter
   // and Esc work at once even where no window manager passes the focus on.

@@ -10,6 +10,7 @@
 #include "common/Services.h"
 #include "shell/DataFolder.h"
 #include "shell/RunningCopy.h"
+#include "shell/RuntimeFolder.h"
 #include "shell/WindowNames.h"
 #include "shell/InstanceLock.h"
 #include "shell/WindowRegistry.h"
@@ -33,14 +34,20 @@ bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* w
 }
 
 QString InstanceLockPath() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  return dir + QStringLiteral("/Varnholt.lock");
+  const QString dir = RuntimeFolder::Path();
+  return dir.isEmpty() ? QString() : dir + QStringLiteral("/Varnholt.lock");
 }
 
 std::unique_ptr<QLockFile> Main(bool playerList) {
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  InstanceLock::Attempt attempt = InstanceLock::Take(InstanceLockPath(), program);
+  const QString lockPath = InstanceLockPath();
+  InstanceLock::Attempt attempt;
+  if (lockPath.isEmpty())
+    attempt.problem = QStringLiteral("There is no runtime folder, and no folder of the user's own under %1 could be made "
+                                     "for its lock file.")
+                          .arg(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+  else
+    attempt = InstanceLock::Take(lockPath, program);
   if (attempt.outcome == InstanceLock::Outcome::AnotherCopyRuns) {
     RunningCopy::AskToRaise();
     services().prompter->Message(
@@ -57,10 +64,10 @@ std::unique_ptr<QLockFile> Main(bool playerList) {
                   QString::fromLatin1(kAppTitle) + QStringLiteral(" cannot make sure that only one copy of it runs.\n\n") +
                       attempt.problem + QStringLiteral("\n\nIt starts anyway; please start no second copy meanwhile."),
                   PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
-    lock = std::make_unique<QLockFile>(InstanceLockPath());
+    lock = std::make_unique<QLockFile>(lockPath);
   }
 
-  RunningCopy::Listen();
+  if (!lockPath.isEmpty()) RunningCopy::Listen();
 
   Session& s = session();
   QString why;

@@ -15,7 +15,8 @@ namespace basVarnholt {
 // the reason, when that rename was due and failed.
 bool AdoptOldDataFile(const QString& oldName, const QString& newName, QString* why = nullptr);
 
-// Path of the per-user lock that keeps a second copy from running.
+// Path of the per-user lock that keeps a second copy from running; empty when the user has no
+// private folder for it.
 QString InstanceLockPath();
 
 // Start-up in the order of the rules: refuse a second copy, fix the player file's name,

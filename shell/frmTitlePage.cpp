@@ -19,6 +19,7 @@
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
 #include "shell/WindowNames.h"
+#include "shell/Accessibility.h"
 #include "shell/WindowRegistry.h"
 #include "shell/Session.h"
 #include "shell/modFadeInOut.h"
@@ -106,6 +107,8 @@ void frmTitlePage::BuildControls() {
     link->setPalette(linkPalette);
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
+    Accessibility::MakeLink(link);
+    connect(link, &QLabel::linkActivated, this, [this, i] { labelZorContact_Click(i); });
     labelZorContact[i] = link;
   }
 

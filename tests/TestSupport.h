@@ -24,5 +24,21 @@ class VarnholtTest : public ::testing::Test {
   FakeServices fakes;
 };
 
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value.isNull()) qunsetenv(name); else qputenv(name, value.toLocal8Bit());
+  }
+  ~ScopedEnv() {
+    if (had_) qputenv(name_, old_); else qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
 // Stored settings of the test run, cleared by every VarnholtTest.
 void ClearStoredSettings();

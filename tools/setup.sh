@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the game need:
-#   tools/setup.sh          what `make`, `make run`, `make test` and `make package` use
+#   tools/setup.sh          what `make`, `make run`, `make install` and `make package` use
+#   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
+#                           and lintian of the package test, a print server and a sound server
+#                           for the tests that print and play, Xvfb, and acl for the pass as
+#                           another user
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
 set -euo pipefail
 core=(
-  build-essential cmake file pkg-config qt6-base-dev libpulse-dev libxcb1-dev
-  libgtest-dev libgmock-dev fonts-liberation desktop-file-utils appstream xvfb
+  build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
+)
+test=(
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
 )
-extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
+  test) packages=("${core[@]}" "${test[@]}") ;;
   extras) packages=("${extras[@]}") ;;
-  *) echo "usage: $0 [extras]" >&2; exit 2 ;;
+  *) echo "usage: $0 [test|extras]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

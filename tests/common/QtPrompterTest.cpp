@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QDir>
+#include <QScreen>
 #include <functional>
 
 #include "button/ZorButton.h"
@@ -82,6 +84,49 @@ TEST(QtPrompter, AnEmptyTitleShowsEmptyAndTheEntryTakesEveryLetter) {
   EXPECT_FALSE(shownTitle.isEmpty());
   EXPECT_TRUE(shownTitle.trimmed().isEmpty()) << qPrintable(shownTitle);
   EXPECT_EQ(windowSystemTitle, shownTitle);
+}
+
+// Under a window manager and on Wayland a box without a parent opened wherever the window
+// system chose, far from the window that asked. Each kind of question, asked by a control
+// of the window or by nobody in particular, stands over the window, transient for it and
+// centred on it.
+TEST(QtPrompter, EveryQuestionIsTransientForItsWindowAndCentredOnIt) {
+  QWidget window;
+  // Off the screen's centre, yet with room for the file dialog, which is the larger.
+  window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().center().x() - 240,
+                     QGuiApplication::primaryScreen()->availableGeometry().center().y() - 190, 460, 360);
+  auto* control = new QWidget(&window);
+  control->setGeometry(10, 10, 40, 20);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QtPrompter prompter;
+  const std::pair<const char*, std::function<void(QWidget*)>> questions[] = {
+      {"message", [&](QWidget* p) { prompter.Message(p, {"T", "Text", PromptIcon::Information, PromptButtons::Ok, std::nullopt}); }},
+      {"input", [&](QWidget* p) { prompter.Input(p, {"", "Name", ""}); }},
+      {"save file", [&](QWidget* p) { prompter.SaveFile(p, {"Save", QDir::tempPath() + "/x.pdf", "PDF (*.pdf)"}); }},
+  };
+  for (const auto& [kind, ask] : questions) {
+    for (QWidget* asking : {control, static_cast<QWidget*>(nullptr)}) {
+      SCOPED_TRACE(std::string(kind) + (asking ? " asked by a control" : " asked by nobody"));
+      QWidget* parent = nullptr;
+      QWindow* transient = nullptr;
+      QPoint centre;
+      AnswerNextDialog([&](QDialog* d) {
+        QTest::qWait(50);  // a dialog may settle its size once shown
+        parent = d->parentWidget();
+        transient = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+        centre = d->frameGeometry().center();
+        d->reject();
+      });
+      ask(asking);
+      EXPECT_EQ(parent, &window);
+      EXPECT_EQ(transient, window.windowHandle());
+      EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 4)
+          << centre.x() << "," << centre.y();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000));
+    }
+  }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class MonkeyPrompter : public Prompter {
   const QByteArray bytes = FileBytes("Varnholt.Data");
   if (bytes.size() % Support::kRecordLength != 0)
     return ::testing::AssertionFailure() << "a torn record: " << bytes.size() << " bytes";
-  if (QFileInfo::exists(Support::kScratchFile)) return ::testing::AssertionFailure() << "a scratch file is left";
+  if (QFileInfo::exists(Support::ScratchFileName())) return ::testing::AssertionFailure() << "a scratch file is left";
   const auto records = Support::ReadAllPlayers();
   QSet<QString> names;
   for (std::size_t i = 0; i < records.size(); ++i) {

@@ -357,7 +357,7 @@ TEST_F(WholeSet, TwoPlayersPlayFiveRoundsAndTheStandingsAreRecorded) {
   // The record of the set, byte for byte, as the standings logic computes it from the file
   // before the set and the set summary's figures...
   EXPECT_EQ(FileBytes("Varnholt.Data").toHex().toStdString(), BytesOf(expected).toHex().toStdString());
-  EXPECT_FALSE(QFile::exists("TempFile.$$$"));
+  EXPECT_FALSE(QFile::exists(Support::ScratchFileName()));
   // ...and what that means: both played one set more, Bjorn won it, and the rankings follow
   // the new order. Cleo, with a set played and none won, rates behind the unranked Eve.
   const std::vector<PlayerRecord> onDisk = Support::ReadAllPlayers();

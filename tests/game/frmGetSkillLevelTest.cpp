@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "FocusChain.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "game/frmGetSkillLevel.h"
@@ -164,6 +165,16 @@ TEST_F(SkillLevelWindow, IgnoresKeysWhileFadingIn) {
   QTest::keyClick(w, Qt::Key_Return);
   EXPECT_EQ(basVarnholt::session().SkillLevel, 0);
   EXPECT_FALSE(window.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillLevelWindow, TabReachesEverySkill) {
+  frmGetSkillLevel* w = Open();
+  ASSERT_NE(w, nullptr);
+  focuschain::ExpectEveryControlReached(w, "skill level");
 }
 
 }  // namespace

@@ -73,4 +73,27 @@ TEST_F(GameWindowTest, AFocusedSliderOrCheckBoxIsFramedInEveryLayout) {
   }
 }
 
+// The pieces were unnamed pictures to a screen reader, though a click on one shoots.
+TEST_F(GameWindowTest, ThePiecesAreShootButtonsOfTheirPlayers) {
+  Open();
+  ASSERT_TRUE(WaitForHuman());
+  const char* names[] = {"", "Annika", "Bertil"};
+  for (std::size_t i = 1; i <= 2; ++i) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Probe(game_).FieldPiece_[i]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "Shoot");
+    EXPECT_EQ(a->text(QAccessible::Description), names[i]);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  }
+  const auto t = static_cast<std::size_t>(game_->Turn());
+  const int before = basVarnholt::session().ShotsFired[t];
+  QAccessible::queryAccessibleInterface(Probe(game_).FieldPiece_[t])
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  ProcessEvents();
+  EXPECT_EQ(basVarnholt::session().ShotsFired[t], before + 1) << "pressing the piece shoots as a click does";
+}
+
 }  // namespace

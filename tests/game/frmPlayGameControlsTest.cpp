@@ -4,6 +4,7 @@
 
 #include "game/PlayGameProbe.h"
 #include "GameWindowFixture.h"
+#include "FocusChain.h"
 #include "game/FieldPiece.h"
 
 namespace {
@@ -280,6 +281,16 @@ TEST_F(GameWindowTest, KeyboardAloneAimsShootsAndQuits) {
   ASSERT_TRUE(WaitForHuman());
   QTest::keyClick(game_, Qt::Key_Escape);
   ASSERT_TRUE(WaitFor([this] { return Gone(); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWindowTest, TabReachesEveryControlOfTheTurn) {
+  Open();
+  ASSERT_TRUE(WaitForHuman());
+  focuschain::ExpectEveryControlReached(game_, "game window");
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ChildProcess.h"
+#include "SmallDisk.h"
 #include "ManualFixture.h"
 #include "shell/QtServices.h"
 #include "common/StringTable.h"
@@ -33,7 +37,7 @@ std::optional<QString> Run(const QString& program, const QStringList& args, QStr
                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   const QString path = Tool(program);
   if (path.isEmpty()) {
-    why = program + " is not installed (tools/setup.sh installs it)";
+    why = program + " is not installed (tools/setup.sh test installs it)";
     return std::nullopt;
   }
   QProcess p;
@@ -130,7 +134,11 @@ class PrivatePrintServer {
     if (!Write(d + "/cupsd.conf", "Listen " + socket_ +
                                       "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel warn\n"
                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                      "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n") ||
+                                      "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                      // The built-in policy lets only root and the system group
+                                      // add a printer; this server is its user's alone.
+                                      "<Policy private>\n  <Limit All>\n    Order deny,allow\n"
+                                      "    Allow all\n  </Limit>\n</Policy>\nDefaultPolicy private\n") ||
         !Write(d + "/cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
                                            "/tmp\nCacheDir " + d + "/cache\nStateDir " + d + "/state\nErrorLog " + d +
                                            "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
@@ -139,7 +147,7 @@ class PrivatePrintServer {
       return Fail(why, "cannot write the server's configuration");
 
     const QString cupsd = Tool("cupsd");
-    if (cupsd.isEmpty()) return Fail(why, "cupsd is not installed (tools/setup.sh installs cups)");
+    if (cupsd.isEmpty()) return Fail(why, "cupsd is not installed (tools/setup.sh test installs cups)");
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.start(cupsd, {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
     if (!server_.waitForStarted(10000)) return Fail(why, "cupsd did not start: " + server_.errorString());
@@ -293,17 +301,33 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
   const struct {
     const char* what;
     QString copied;  // what lies in the folder under the module's name; empty: nothing
+    int folderMode;  // 0: as made
+    bool otherOwner; // the folder belongs to another user (needs root)
   } cases[] = {
-      {"an empty folder", QString()},
-      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md")},
-      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so"},
+      {"an empty folder", QString(), 0, false},
+      {"a file that is no library", QString(VARNHOLT_SOURCE_DIR "/README.md"), 0, false},
+      {"a library without the entry point", QCoreApplication::applicationDirPath() + "/libvarnholt_sound.so", 0, false},
+      {"the real module in a folder anyone may write", ModuleBesideProgram(), 0777, false},
+      {"the real module in a folder of another user", ModuleBesideProgram(), 0, true},
   };
+  QStringList copies;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.otherOwner && ::geteuid() != 0) {
+      std::printf("Not run without root (needs chown): %s\n", c.what);
+      continue;
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     if (!c.copied.isEmpty()) {
       ASSERT_TRUE(QFile::copy(c.copied, folder.filePath("libvarnholt_print.so")));
+    }
+    if (c.folderMode || c.otherOwner) copies << folder.filePath("libvarnholt_print.so");
+    if (c.folderMode) {
+      ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
     }
     QtPrintService missing({folder.path()});
     services().printing = &missing;
@@ -328,10 +352,56 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     w->close();
     ProcessEvents();
   }
+  for (const QString& copy : copies) EXPECT_FALSE(Mapped(copy)) << "loaded from an untrusted folder: " << qPrintable(copy);
   if (!loadedBefore) {
     EXPECT_FALSE(Mapped(ModuleBesideProgram())) << "the module was found outside the folder given";
     EXPECT_FALSE(Mapped("libQt6PrintSupport"));
   }
+}
+
+TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFileKept) {
+  SmallDisk disk("pdfdisk", "1m");
+  if (!disk.Mounted()) {
+    std::printf("PDF full-disk test not run: a tmpfs could not be mounted here (%s)\n", qPrintable(disk.Why()));
+    GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  }
+  QtPrintService real;
+  services().printing = &real;
+  const QString path = QDir().absoluteFilePath("pdfdisk/topic.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the topic saved before");
+  }
+  ASSERT_TRUE(FillUp("pdfdisk/filler"));
+  const auto save = [&] {
+    fakes.prompter.messages.clear();
+    fakes.prompter.answers = {PromptAnswer::Yes};
+    fakes.prompter.savePaths = {path};
+  };
+  save();
+  frmManual* w = Open(kLongTopic);
+  Click(w->cmdPrintHelp);
+  ASSERT_EQ(fakes.prompter.messages.size(), 2);
+  const MessageRequest& report = fakes.prompter.messages[1].request;
+  EXPECT_EQ(report.icon, PromptIcon::Critical);
+  EXPECT_EQ(report.text, "The PDF file could not be written:\n" + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the topic saved before");
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"filler", "topic.pdf"}));
+
+  // With room again the same save puts the whole topic in its place.
+  QFile::remove("pdfdisk/filler");
+  save();
+  Click(w->cmdPrintHelp);
+  EXPECT_EQ(fakes.prompter.messages.size(), 1) << "the offer only";
+  QString why;
+  EXPECT_GE(PdfPages(path, why), 2) << qPrintable(why);
+  EXPECT_EQ(QDir("pdfdisk").entryList(QDir::Files | QDir::Hidden), QStringList{"topic.pdf"});
+  services().printing = &printing;
+  w->close();
+  ProcessEvents();
 }
 
 }  // namespace

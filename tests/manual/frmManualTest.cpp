@@ -1,7 +1,9 @@
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
 
+#include "FocusChain.h"
 #include "ManualFixture.h"
 #include "common/StringTable.h"
 #include "common/Version.h"
@@ -245,6 +247,59 @@ TEST_F(ManualTest, F1AndEnterOpenTheMenuAndEscAndReturnClose) {
       EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManualTest, TabReachesEveryControl) {
+  frmManual* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  focuschain::ExpectEveryControlReached(w, "manual");
+}
+
+}  // namespace
+
+namespace {
+
+QAccessibleInterface* ChildWithRole(QAccessibleInterface* parent, QAccessible::Role role) {
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (QAccessibleInterface* c = parent->child(i); c && c->role() == role) return c;
+  return nullptr;
+}
+
+// Qt leaves pop-up menus out of the tree: the open topic menu was invisible to a screen reader.
+TEST_F(ManualTest, TheOpenTopicMenuIsInTheTreeWithItsItemsAndTheCheckMark) {
+  frmManual* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Dialog);
+  EXPECT_EQ(window->text(QAccessible::Name), w->windowTitle().trimmed());
+  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(w->txtManual);
+  EXPECT_EQ(text->text(QAccessible::Name), w->labelHelpTopic->text());
+  EXPECT_EQ(ChildWithRole(window, QAccessible::PopupMenu), nullptr) << "a closed menu";
+
+  w->cmdHelpTopic_Click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->menuHelpMenu->isVisible(); }, 5000));
+  QAccessibleInterface* menu = ChildWithRole(window, QAccessible::PopupMenu);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(window->indexOfChild(menu), window->childCount() - 1);
+  QStringList items, checked;
+  for (int i = 0; i < menu->childCount(); ++i) {
+    QAccessibleInterface* item = menu->child(i);
+    if (item->role() == QAccessible::Separator) continue;
+    items << item->text(QAccessible::Name);
+    if (item->state().checked) checked << item->text(QAccessible::Name);
+  }
+  QStringList captions;
+  for (QAction* a : w->menuHelpMenu->actions())
+    if (!a->isSeparator()) captions << a->text().remove('&');
+  EXPECT_EQ(items, captions);
+  EXPECT_EQ(checked, QStringList{w->labelHelpTopic->text()});
+  w->menuHelpMenu->hide();
+  EXPECT_EQ(ChildWithRole(window, QAccessible::PopupMenu), nullptr);
 }
 
 }  // namespace

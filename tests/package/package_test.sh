@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, unpacks it into a temporary root
 # and checks it as a packager would: the file name, Depends worked out from the libraries,
-# the unpacked program answering --version, and the desktop entry and metainfo validators.
+# the unpacked program answering --version, the desktop entry and metainfo validators,
+# lintian without an error or a warning, and the same bytes from a second run.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
+# The time stamps in the package are the commit's, so one commit gives one package.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null || echo 1766059200)}
 id=org.varnholt.Varnholt
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -13,9 +17,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 debs=("$tmp"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, got: ${debs[*]}"
 deb=${debs[0]}
+(cd "$build" && cpack -G DEB -B "$tmp/again" >"$tmp/cpack2.log" 2>&1) || { cat "$tmp/cpack2.log" >&2; fail "second cpack"; }
+cmp "$deb" "$tmp/again/$(basename "$deb")" || fail "two runs of one build gave different packages"
 
 dpkg-deb -x "$deb" "$tmp/root"
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/varnholt" --version)
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/games/varnholt" --version)
 echo "unpacked program: $version"
 [[ $version =~ ^Varnholt\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 expected="varnholt_${version#Varnholt }_$(dpkg --print-architecture).deb"
@@ -32,17 +38,32 @@ for lib in libqt6multimedia6 libqt6network6; do
   [[ $depends != *"$lib"* ]] || fail "Depends names $lib, which nothing installed links"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $recommends"
+# A made-up address is left out rather than shipped.
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "Homepage names $(dpkg-deb -f "$deb" Homepage)"
+
 # The program itself leaves the print system to its module, so start-up loads none of it.
-if readelf -d "$tmp/root/usr/bin/varnholt" | grep -qi printsupport; then
+if readelf -d "$tmp/root/usr/games/varnholt" | grep -qi printsupport; then
   fail "the program links Qt Print Support; only the print module may"
 fi
+# The program looks for its modules in one folder relative to its own; they must be there.
+# (Qt keeps the string in UTF-16.)
+from_bin=$(strings -el "$tmp/root/usr/games/varnholt" | grep -m1 '^\.\./lib/.*varnholt/$' || true)
+[ -n "$from_bin" ] || fail "the program names no module folder"
 for module in sound print; do
-  [ -n "$(find "$tmp/root/usr/lib" -path "*/varnholt/libvarnholt_$module.so" -size +0 2>/dev/null)" ] ||
-    fail "missing the $module module under /usr/lib"
+  so="$tmp/root/usr/games/$from_bin/libvarnholt_$module.so"
+  [ -s "$so" ] || fail "missing the $module module in /usr/games/$from_bin"
+  readelf -d "$so" | grep -q 'NEEDED.*\[libc\.so' || fail "the $module module is not linked against libc"
 done
-for f in usr/bin/varnholt "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+for script in postinst postrm; do
+  if dpkg-deb --ctrl-tarfile "$deb" | tar -xO "./$script" 2>/dev/null | grep -q ldconfig; then
+    fail "$script calls ldconfig for modules that are private"
+  fi
+done
+for f in usr/games/varnholt "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/varnholt.6.gz \
-         usr/share/doc/varnholt/copyright usr/share/doc/varnholt/README.md; do
+         usr/share/doc/varnholt/copyright usr/share/doc/varnholt/changelog.gz usr/share/doc/varnholt/README.md; do
   [ -s "$tmp/root/$f" ] || fail "missing /$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -53,6 +74,12 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
 done
 
+head -n1 "$tmp/root/usr/share/doc/varnholt/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+if grep -a 'https\?://[^ <]*\.example' "$tmp/root/usr/share/metainfo/$id.metainfo.xml"; then
+  fail "the metainfo names a made-up address"
+fi
+
 echo "desktop-file-validate:"
 desktop-file-validate "$tmp/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 echo "appstreamcli validate --no-net:"
@@ -62,4 +89,9 @@ if command -v man >/dev/null; then
   if [ -s "$tmp/man.err" ]; then cat "$tmp/man.err" >&2; fail "the man page has mistakes"; fi
   grep -q "^SYNOPSIS" "$tmp/man.txt" || fail "the man page has no synopsis"
 fi
+echo "lintian:"
+command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh test installs it)"
+# Run as root it says that it should not be; that line is no finding.
+lintian --display-info "$deb" 2>&1 | grep -v '^running with root privileges' | tee "$tmp/lintian.txt" || true
+if grep -E '^[EW]: ' "$tmp/lintian.txt"; then fail "lintian reports errors or warnings"; fi
 echo "PASS"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FocusChain.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "common/StringTable.h"
@@ -210,7 +211,7 @@ TEST_F(SummaryWindowTest, SetSummaryGivesATieToPlayerTwoAndOkayRecordsTheSet) {
     EXPECT_EQ(records[k].AverageScore, expected[k].average) << k;
     EXPECT_EQ(records[k].Ranking, expected[k].ranking) << k;
   }
-  EXPECT_FALSE(QFile::exists("TempFile.$$$"));
+  EXPECT_FALSE(QFile::exists(Support::ScratchFileName()));
   EXPECT_EQ(session().NumPlayers, 3);
 }
 
@@ -336,6 +337,16 @@ TEST_F(SummaryWindowTest, WithoutAGameWindowItOpensInTheMiddleOfTheScreen) {
   const QRect frame = w->frameGeometry();
   EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryWindowTest, TabReachesEveryControl) {
+  frmSummary* w = Open();
+  ASSERT_NE(w, nullptr);
+  focuschain::ExpectEveryControlReached(w, "summary");
 }
 
 }  // namespace

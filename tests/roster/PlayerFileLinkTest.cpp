@@ -40,15 +40,15 @@ TEST_F(RosterTest, EveryChangeThroughALinkReachesTheLinkedFileAndKeepsTheLink) {
     std::function<bool()> run;
   } cases[] = {
       {"add", Club(), [] { return AddPlayer("Zed"); }},
-      {"rename", Club(), [] { return RenamePlayer(2, "Bobby"); }},
-      {"delete", Club(), [] { return DeletePlayer(1); }},
+      {"rename", Club(), [] { return RenamePlayer("Bob", "Bobby"); }},
+      {"delete", Club(), [] { return DeletePlayer("Ann"); }},
       {"set update", Club(),
        [] {
          auto records = ReadAllPlayers();
          std::swap(records[0], records[1]);
          return ReplacePlayerFile(records);
        }},
-      {"delete the only player", {Rec("Ann")}, [] { return DeletePlayer(1); }},
+      {"delete the only player", {Rec("Ann")}, [] { return DeletePlayer("Ann"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);

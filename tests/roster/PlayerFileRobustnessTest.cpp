@@ -59,13 +59,13 @@ TEST_F(RosterTest, RandomFilesNeverCrashAndNeverLoseAWholeRecord) {
 
     if (count == 0) continue;
     // A delete keeps every other whole record and the damaged original beside it.
-    const auto doomed = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, count)(random));
-    ASSERT_TRUE(DeletePlayer(doomed));
-    const auto after = ReadAllPlayers();
-    ASSERT_EQ(after.size(), static_cast<size_t>(count - 1));
     const auto before = [&](int i) {
       return DecodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + i * kRecordLength);
     };
+    const auto doomed = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, count)(random));
+    ASSERT_TRUE(DeletePlayer(before(doomed - 1).PlayerName));
+    const auto after = ReadAllPlayers();
+    ASSERT_EQ(after.size(), static_cast<size_t>(count - 1));
     for (int i = 0, k = 0; i < count; ++i) {
       if (i + 1 == doomed) continue;
       PlayerRecord expected = before(i);

@@ -12,7 +12,7 @@ using namespace Support;
 namespace {
 
 const QString kData = QStringLiteral("Varnholt.Data");
-const QString kScratch = QStringLiteral("TempFile.$$$");
+const QString kScratch = ScratchFileName();
 
 std::vector<PlayerRecord> FiveRanked() {
   return {Rec("Ace", 9, 7, 880, 1, 0x11), Rec("Bert", 8, 5, 700, 2, 0x22), Rec("Cleo", 7, 4, 650, 3, 0x33),
@@ -101,22 +101,22 @@ TEST_F(RosterTest, DeletingRenumbersTheRankedPlayersAfterIt) {
   struct Case {
     const char* fault;
     std::vector<PlayerRecord> before;
-    std::int16_t deleted;
+    QString deleted;
     std::vector<PlayerRecord> after;
   };
   const auto five = FiveRanked();
   const Case cases[] = {
-      {"record 2 of 5 ranked", five, 2,
+      {"record 2 of 5 ranked", five, "Bert",
        {five[0], Rec("Cleo", 7, 4, 650, 2, 0x33), Rec("Dirk", 6, 2, 500, 3, 0x44), Rec("Emma", 5, 1, 300, 4, 0x55)}},
       {"an unranked player among unranked ones",
        {Rec("Ace", 2, 1, 400, 1), Rec("Bert", 1, 0, 90, 2), Rec("New", 0, 0, 0, 0, 7), Rec("Newer")},
-       3,
+       "New",
        {Rec("Ace", 2, 1, 400, 1), Rec("Bert", 1, 0, 90, 2), Rec("Newer")}},
       {"an unranked player ahead of a ranked one",
        {Rec("Solo", 0, 0, 0, 0), Rec("Late", 3, 2, 600, 2, 9)},
-       1,
+       "Solo",
        {Rec("Late", 3, 2, 600, 1, 9)}},
-      {"the last of five", five, 5, {five[0], five[1], five[2], five[3]}},
+      {"the last of five", five, "Emma", {five[0], five[1], five[2], five[3]}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -131,7 +131,7 @@ TEST_F(RosterTest, DeletingRenumbersTheRankedPlayersAfterIt) {
 
 TEST_F(RosterTest, DeletingTheOnlyPlayerLeavesNoFileAtAll) {
   WritePlayers({Rec("Only", 1, 1, 50, 0)});
-  ASSERT_TRUE(DeletePlayer(1));
+  ASSERT_TRUE(DeletePlayer("Only"));
   EXPECT_FALSE(QFileInfo::exists(kData));
   EXPECT_FALSE(QFileInfo::exists(kScratch));
   ASSERT_TRUE(OpenPlayerFile());
@@ -142,25 +142,28 @@ TEST_F(RosterTest, DeletingTheOnlyPlayerLeavesNoFileAtAll) {
 TEST_F(RosterTest, AStaleScratchFileIsOverwrittenAndGone) {
   WriteBytes(kScratch, QByteArray(1000, 'x'));
   WritePlayers(FiveRanked());
-  ASSERT_TRUE(DeletePlayer(1));
+  ASSERT_TRUE(DeletePlayer("Ace"));
   EXPECT_EQ(QFileInfo(kData).size(), 4 * 29);
   EXPECT_FALSE(QFileInfo::exists(kScratch));
 }
 
 TEST_F(RosterTest, RenameChangesOnlyTheNameInPlace) {
   WritePlayers(FiveRanked());
-  ASSERT_TRUE(RenamePlayer(3, "Cleopatra"));
+  ASSERT_TRUE(RenamePlayer("Cleo", "Cleopatra"));
   auto expected = FiveRanked();
   expected[2].PlayerName = "Cleopatra";
   EXPECT_EQ(FileBytes(kData).toHex(' '), BytesOf(expected).toHex(' '));
-  EXPECT_FALSE(RenamePlayer(6, "Nobody"));
+  EXPECT_FALSE(RenamePlayer("Cleo", "Nobody"));
+  EXPECT_EQ(LastRefusal(), Refusal::Gone);
+  EXPECT_FALSE(RenamePlayer("Cleopatra", "Ace"));
+  EXPECT_EQ(LastRefusal(), Refusal::NameTaken);
   EXPECT_EQ(FileBytes(kData), BytesOf(expected));
 }
 
 TEST_F(RosterTest, TheReservedByteSurvivesRenameDeleteAndReRanking) {
   WritePlayers(FiveRanked());
-  ASSERT_TRUE(RenamePlayer(2, "Bertha"));
-  ASSERT_TRUE(DeletePlayer(1));
+  ASSERT_TRUE(RenamePlayer("Bert", "Bertha"));
+  ASSERT_TRUE(DeletePlayer("Ace"));
   auto records = ReadAllPlayers();
   ASSERT_EQ(records.size(), 4u);
   std::swap(records[0], records[3]);  // a re-ranking writes the records in a new order
@@ -183,7 +186,7 @@ TEST_F(RosterTest, AFailureBeforeTheReplaceLeavesTheOldFileByteIdentical) {
     }
   } disk;
   disk.Install();
-  EXPECT_FALSE(DeletePlayer(2));
+  EXPECT_FALSE(DeletePlayer("Bert"));
   EXPECT_TRUE(disk.scratchWasComplete);
   EXPECT_EQ(FileBytes(kData), before);
   EXPECT_FALSE(QFileInfo::exists(kScratch));
@@ -200,13 +203,13 @@ TEST_F(RosterTest, AReadOnlyFolderRefusesRewritesAndChangesNothing) {
   {
     WithoutRootOverride lowered;
     ASSERT_TRUE(lowered.Active());
-    EXPECT_FALSE(DeletePlayer(2));
-    EXPECT_TRUE(LastFileError().contains("TempFile.$$$")) << LastFileError().toStdString();
+    EXPECT_FALSE(DeletePlayer("Bert"));
+    EXPECT_TRUE(LastFileError().contains(kScratch)) << LastFileError().toStdString();
     EXPECT_FALSE(ReplacePlayerFile({}));
     EXPECT_EQ(FileBytes(session().DataFile), before);
     EXPECT_EQ(QDir("locked").entryList(QDir::Files), QStringList{"Varnholt.Data"});
     // Every change is a replace beside the file, which the folder refuses.
-    EXPECT_FALSE(RenamePlayer(1, "Ace High"));
+    EXPECT_FALSE(RenamePlayer("Ace", "Ace High"));
     EXPECT_FALSE(AddPlayer("Fred"));
     EXPECT_EQ(FileBytes(session().DataFile), before);
   }
@@ -224,8 +227,8 @@ TEST_F(RosterTest, AReadOnlyFileIsNeitherEditedNorReplaced) {
     EXPECT_EQ(session().NumPlayers, 5);
     ClosePlayerFile();
     EXPECT_FALSE(AddPlayer("Fred"));
-    EXPECT_FALSE(RenamePlayer(1, "Ace High"));
-    EXPECT_FALSE(DeletePlayer(1));
+    EXPECT_FALSE(RenamePlayer("Ace", "Ace High"));
+    EXPECT_FALSE(DeletePlayer("Ace"));
     EXPECT_FALSE(ReplacePlayerFile({}));
     EXPECT_EQ(ReadAllPlayers().size(), 5u);
   }
@@ -258,8 +261,8 @@ TEST_F(RosterTest, ADamagedFileIsReadByItsWholeRecordsAndCopiedBeforeItChanges) 
     qint64 sizeAfter;
   } cases[] = {
       {"add", [] { return AddPlayer("Fred"); }, 4 * 29},
-      {"rename", [] { return RenamePlayer(1, "Ace High"); }, 3 * 29},
-      {"delete", [] { return DeletePlayer(3); }, 2 * 29},
+      {"rename", [] { return RenamePlayer("Ace", "Ace High"); }, 3 * 29},
+      {"delete", [] { return DeletePlayer("Cleo"); }, 2 * 29},
       {"re-rank", [] { return ReplacePlayerFile(ReadAllPlayers()); }, 3 * 29},
   };
   for (const Case& c : cases) {

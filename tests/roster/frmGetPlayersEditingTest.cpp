@@ -199,7 +199,7 @@ TEST_F(EditingTest, DeletingTheLastPlayerEmptiesTheList) {
   EXPECT_FALSE(w->cmdDelete->isEnabled());
   // The rebuild's open leaves the empty file every first open leaves.
   EXPECT_EQ(QFileInfo("Varnholt.Data").size(), 0);
-  EXPECT_FALSE(QFileInfo::exists("TempFile.$$$"));
+  EXPECT_FALSE(QFileInfo::exists(Support::ScratchFileName()));
 }
 
 TEST_F(EditingTest, EditsLeaveTheChosenPlayersAlone) {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QSpontaneKeyEvent>
 
+#include "FocusChain.h"
 #include "GetPlayersFixture.h"
 #include "manual/frmManual.h"
 
@@ -439,4 +441,79 @@ TEST_F(GetPlayersTest, TheGridTellsAssistiveTechnologyOnlyWhatItShows) {
   for (int i = 0; i < a->childCount(); ++i) texts << a->child(i)->text(QAccessible::Name);
   EXPECT_FALSE(texts.contains("Rec#Holder"));
   EXPECT_TRUE(texts.contains("Dora"));
+}
+
+// Once the grid held the focus, Tab only moved between its cells: Add, the options tab and
+// "Play the Computer!" were out of a keyboard player's reach.
+TEST_F(GetPlayersTest, TabLeavesTheGridAndReachesEveryControl) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->grid->hasFocus());
+  const int row = w->grid->currentRow();
+  focuschain::ExpectEveryControlReached(w, "Player List");
+  EXPECT_EQ(w->grid->currentRow(), row) << "Tab moved the row";
+}
+
+// Ctrl+Tab and Ctrl+Page Up/Down switch the pages from any control of the tab control.
+TEST_F(GetPlayersTest, ControlTabSwitchesPagesFromInsideThem) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Tab, Qt::ControlModifier},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+              {Qt::Key_PageDown, Qt::ControlModifier},
+              {Qt::Key_PageUp, Qt::ControlModifier}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+    w->tabMain->setCurrentIndex(0);
+    w->grid->setFocus();
+    QTest::keyClick(w->grid, k.key, k.modifiers);
+    EXPECT_EQ(w->tabMain->currentIndex(), 1);
+    QWidget* inside = QApplication::focusWidget();
+    ASSERT_NE(inside, nullptr);
+    if (!w->tabMain->widget(1)->isAncestorOf(inside)) {
+      focuschain::FocusFirstIn(w->tabMain->widget(1));
+      inside = QApplication::focusWidget();
+    }
+    QTest::keyClick(inside, k.key, k.modifiers);
+    EXPECT_EQ(w->tabMain->currentIndex(), 0);
+  }
+}
+
+TEST_F(GetPlayersTest, TheGridHasAName) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), "Players");
+}
+
+// The left edge's picture buttons draw no focus mark of their own: the window frames them.
+TEST_F(GetPlayersTest, AFocusedPictureButtonIsFramed) {
+  WritePlayers(kLobby);
+  frmGetPlayers* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (ZorButton* b : {w->cmdHelp, w->cmdAdd, w->cmdModify, w->cmdDelete, w->cmdEmailFriend, w->cmdQuit}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ASSERT_FALSE(b->ShowFocusRect());
+    b->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    auto* frame = w->findChild<QFocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->widget(), b);
+  }
+  w->grid->setFocus();
+  ProcessEvents();
+  auto* frame = w->findChild<QFocusFrame*>();
+  EXPECT_TRUE(!frame || !frame->isVisible()) << "the grid shows its own focus";
 }

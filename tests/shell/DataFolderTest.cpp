@@ -15,22 +15,6 @@ namespace {
 
 using basVarnholt::session;
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    if (value.isNull()) qunsetenv(name); else qputenv(name, value.toLocal8Bit());
-  }
-  ~ScopedEnv() {
-    if (had_) qputenv(name_, old_); else qunsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
-
 constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 constexpr auto kWritable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -117,7 +101,7 @@ TEST_F(DataFolderTest, AReadOnlyFolderLosesNothingAndEveryMessageNamesTheFullPat
     ASSERT_EQ(Support::ReadAllPlayers().size(), 2u) << "the players are still shown";
     EXPECT_FALSE(Support::AddPlayer("Cleo"));
     EXPECT_TRUE(Support::LastFileError().startsWith(dir + "/Varnholt.Data: ")) << Support::LastFileError().toStdString();
-    EXPECT_FALSE(Support::DeletePlayer(2));
+    EXPECT_FALSE(Support::DeletePlayer("Bert"));
     EXPECT_TRUE(Support::LastFileError().startsWith(dir + "/Varnholt.Data: ")) << Support::LastFileError().toStdString();
   }
   QFile::setPermissions(dir, kWritable);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FocusChain.h"
 #include "TestSupport.h"
 #include "button/ZorButton.h"
 #include "common/Standard.h"
@@ -343,6 +345,62 @@ TEST_F(TitlePageTest, ClosingThePageBeforeContinuingOpensNothingElse) {
   // No window is left open, so the program ends.
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_EQ(WindowRegistry::Find("frmTitlePage"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The contact links are reached by Tab like the button; the overview's box and button too.
+TEST_F(TitlePageTest, TabReachesEveryControlOfThePageAndTheOverview) {
+  frmTitlePage* page = ShowTitlePage();
+  ASSERT_NE(page, nullptr);
+  focuschain::ExpectEveryControlReached(page, "title page");
+  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  frmNewUser* overview = Overview();
+  ASSERT_NE(overview, nullptr);
+  focuschain::ExpectEveryControlReached(overview, "overview");
+}
+
+}  // namespace
+
+namespace {
+
+// The contact labels were plain text to a screen reader and out of the keyboard's reach.
+TEST_F(TitlePageTest, TheContactLinksAreLinksPressedByEnterSpaceAndTheirAction) {
+  frmTitlePage* page = ShowTitlePage();
+  ASSERT_NE(page, nullptr);
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+  const struct {
+    const char* how;
+    std::function<void(QLabel*)> press;
+  } presses[] = {
+      {"Enter", [](QLabel* l) { QTest::keyClick(l, Qt::Key_Return); }},
+      {"Space", [](QLabel* l) { QTest::keyClick(l, Qt::Key_Space); }},
+      {"the press action", [](QLabel* l) { QAccessible::queryAccessibleInterface(l)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }},
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.how);
+    fakes.links.opened.clear();
+    for (int i = 1; i <= 2; ++i) {
+      QLabel* link = page->labelZorContact[i];
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->role(), QAccessible::Link);
+      EXPECT_EQ(a->text(QAccessible::Name), link->text());
+      ASSERT_NE(a->actionInterface(), nullptr);
+      link->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(link->hasFocus());
+      p.press(link);
+      ProcessEvents();
+    }
+    ASSERT_EQ(fakes.links.opened.size(), 2);
+    EXPECT_EQ(fakes.links.opened[0], QUrl("mailto:crew@varnholt.example"));
+    EXPECT_EQ(fakes.links.opened[1], QUrl("http://www.varnholt.example"));
+  }
+  EXPECT_FALSE(Overview()) << "Enter on a link also pressed Continue";
+  EXPECT_FALSE(PlayerListShown()) << "Enter on a link also pressed Continue";
 }
 
 }  // namespace

@@ -64,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(all.size() == static_cast<std::size_t>(count));
   if (count == 0) return 0;
 
-  const auto doomed = static_cast<std::int16_t>(1 + data[0] % count);
-  Check(Support::DeletePlayer(doomed));
+  // A delete takes the first player of the name (a made-up file may repeat one).
+  const QString name = all[data[0] % count].PlayerName;
+  std::int16_t doomed = 1;
+  while (all[static_cast<std::size_t>(doomed - 1)].PlayerName != name) ++doomed;
+  Check(Support::DeletePlayer(name));
   const auto after = Support::ReadAllPlayers();
   Check(after.size() == static_cast<std::size_t>(count - 1));
   for (std::size_t i = 0, k = 0; i < all.size(); ++i) {

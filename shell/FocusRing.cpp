@@ -1,9 +1,12 @@
-#include "game/FocusRing.h"
+#include "shell/FocusRing.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QLabel>
+
+#include "button/ZorButton.h"
 
 FocusRing::FocusRing(QWidget* window) : QObject(window), window_(window) {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
@@ -14,10 +17,14 @@ void FocusRing::Watch(QWidget* window) {
   (new FocusRing(window))->Follow(QApplication::focusWidget());
 }
 
+bool FocusRing::Frames(const QWidget* control) {
+  if (auto* button = qobject_cast<const ZorButton*>(control)) return !button->ShowFocusRect();
+  if (qobject_cast<const QLabel*>(control)) return control->focusPolicy() & Qt::TabFocus;  // a link
+  return qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
 void FocusRing::Follow(QWidget* focused) {
-  const bool framed = focused && focused->window() == window_ &&
-                      (qobject_cast<QAbstractSlider*>(focused) || qobject_cast<QCheckBox*>(focused));
-  if (!framed) {
+  if (!focused || focused->window() != window_ || !Frames(focused)) {
     if (frame_) frame_->setWidget(nullptr);
     return;
   }

@@ -227,8 +227,12 @@ void frmGetPlayers::ShowDuel() {
   frame[remote]->setTitle(QStringLiteral(" Player %1 (network) ").arg(remote));
   frame[local]->setTitle(QStringLiteral(" Player %1 (you) ").arg(local));
   const net::Duel* d = duel->duel();
-  labelPlayerName[remote]->setWordWrap(true);
-  labelPlayerName[remote]->setText(d && !d->RemoteName().isEmpty() ? d->RemoteName() : duel->Status());
+  // The other player's name in bold as any chosen name; the duel's state in plain type.
+  const bool named = d && !d->RemoteName().isEmpty();
+  QFont font = labelPlayerName[remote]->font();
+  font.setBold(named);
+  labelPlayerName[remote]->setFont(font);
+  labelPlayerName[remote]->setText(named ? d->RemoteName() : duel->Status());
   labelPlayerName[remote]->setToolTip(duel->Status());
   labelPlayerName[local]->setText(duelPick_);
   if (d && !duelPick_.isEmpty()) net::DuelSession::Active()->duel()->PickPlayer(duelPick_);
@@ -266,6 +270,11 @@ void frmGetPlayers::DuelEnded(const QString& message) {
   labelPlayerName[1]->clear();
   labelPlayerName[2]->clear();
   labelPlayerName[2]->setToolTip(QString());
+  for (int i = 1; i <= 2; ++i) {
+    QFont bold = labelPlayerName[i]->font();
+    bold.setBold(true);
+    labelPlayerName[i]->setFont(bold);
+  }
   chkComputer->show();
 }
 

@@ -16,7 +16,7 @@ test=(
   libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
 )
-extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon xdotool)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   test) packages=("${core[@]}" "${test[@]}") ;;

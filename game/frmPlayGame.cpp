@@ -254,7 +254,8 @@ void frmPlayGame::HumanTurn() {
   ui_.cmdShoot->SetEnabled(!RemoteTurn());
   if (RemoteTurn()) {
     SetPlayerControlsEnabled(play_.Turn(), false);
-    ui_.cmdQuit->setFocus(Qt::OtherFocusReason);
+    // Not on Quit: an Enter from habit must not end the set.
+    ui_.scrollGameSpeed->setFocus(Qt::OtherFocusReason);
   } else {
     ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
   }

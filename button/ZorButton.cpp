@@ -226,19 +226,6 @@ qreal ZorButton::Scale() const { return pixelRatio_ > 0 ? pixelRatio_ : devicePi
 
 // ---- interaction -----------------------------------------------------------------------
 
-bool ZorButton::event(QEvent* e) {
-  if (e->type() == QEvent::ShortcutOverride) {
-    // Enter on a focused button presses that button rather than the window's default one.
-    auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      e->accept();
-      return true;
-    }
-  }
-  return QWidget::event(e);
-}
-
 void ZorButton::ClickHandling() {
   if (lastButton_ != 1 || !props_.Enabled) return;
   if (props_.CheckBoxBehaviour) props_.Value = !props_.Value;

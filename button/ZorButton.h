@@ -133,7 +133,6 @@ class ZorButton : public QWidget {
   void MouseOut();
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void moveEvent(QMoveEvent*) override;

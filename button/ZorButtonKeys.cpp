@@ -63,11 +63,7 @@ void ZorButton::keyPressEvent(QKeyEvent* e) {
   lastKey_ = static_cast<std::uint8_t>(code & 0xFF);
   if (code == 32) DrawButton(zor::kStateDown, false);
   if (!e->text().isEmpty()) emit KeyPress(static_cast<qint16>(e->text().at(0).unicode()));
-  if (code == 13 && !e->isAutoRepeat()) {
-    lastButton_ = 1;
-    ClickHandling();
-    return;
-  }
+  // Enter is the window's: its default button, or the window's own key handling.
   if (code == 32) return;
   e->ignore();
 }

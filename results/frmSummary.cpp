@@ -135,6 +135,9 @@ void frmSummary::Form_Load() {
     labelTotalKills[i]->setText(QString::number(s.TotalKills[i]));
   }
   session().FadeEnabled = modFadeInOut::SetupFade(this, 0, false);
+  // Placed before it is first shown: a window manager puts the frame where a window that is
+  // not yet shown asks for it, while a move before the frame is known places the inside there.
+  PlaceOnScreen();
 }
 
 void frmSummary::showEvent(QShowEvent* e) {
@@ -142,12 +145,19 @@ void frmSummary::showEvent(QShowEvent* e) {
   Form_Activate();
 }
 
+bool frmSummary::HasFrame() const { return frameGeometry() != geometry(); }
+
 void frmSummary::PlaceOnScreen() {
   std::optional<QRect> game;
-  if (QWidget* w = WindowRegistry::Find(QString::fromLatin1(WindowNames::kPlayGame)); w && w->isVisible()) game = w->frameGeometry();
+  QSize outer = frameGeometry().size();
+  if (QWidget* w = WindowRegistry::Find(QString::fromLatin1(WindowNames::kPlayGame)); w && w->isVisible()) {
+    game = w->frameGeometry();
+    // Without a frame yet, this window will get one like the game's.
+    if (!HasFrame()) outer += game->size() - w->size();
+  }
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect();
-  move(Results::SummaryPosition(game, frameGeometry().size(), area, Twips(kBelowGameTopTwips)));
+  move(Results::SummaryPosition(game, outer, area, Twips(kBelowGameTopTwips)));
 }
 
 void frmSummary::Form_Activate() {
@@ -155,7 +165,8 @@ void frmSummary::Form_Activate() {
   activated_ = true;
   basVarnholt::Session& s = session();
 
-  PlaceOnScreen();
+  // Where the frame is known as soon as the window is shown, the place is set again from it.
+  if (HasFrame()) PlaceOnScreen();
   if (s.SetCompleted) {
     Standard::PlayWave(QStringLiteral("set"));
     for (int i = 1; i <= 2; ++i) SetPoints[i] = Results::SetPointsFor(s.TotalKills[i], s.RoundsWon[i]);

@@ -39,6 +39,7 @@ class frmSummary : public QWidget {
   void BuildControls();
   int Twips(int twips) const;
   int Scaled(int pixels) const;
+  bool HasFrame() const;
   void PlaceOnScreen();
   // The work O&kay does before the window goes; false when it has already been done.
   bool Confirm();

@@ -104,8 +104,8 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   chkComputer->setGeometry(Twips(2520), Twips(225), Twips(1170), Twips(435));
   connect(chkComputer, &QCheckBox::clicked, this, [this] { chkComputer_Click(); });
 
-  // The window's own keys act only while it is the active window; a focused button takes
-  // Enter itself (it claims the key before any shortcut sees it).
+  // The window's own keys act only while it is the active window. It has no default button, so
+  // Enter chooses the current player wherever the focus is; Space presses a focused button.
   const std::pair<QKeyCombination, void (frmGetPlayers::*)()> keys[] = {
       {QKeyCombination(Qt::Key_F1), &frmGetPlayers::cmdHelp_Click},
       {QKeyCombination(Qt::Key_Delete), &frmGetPlayers::DeleteKey},

@@ -32,6 +32,14 @@ bool X11CompositorRunning() {
 
 }  // namespace
 
+// Qt sends window properties when it next flushes its requests, which an idle, disabled
+// window may not do for a while: a fade would reach the compositor in bursts.
+void SetOpacity(QWidget* window, int alpha) {
+  window->setWindowOpacity(alpha / 255.0);
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 && x11->connection()) xcb_flush(x11->connection());
+}
+
 bool TranslucencySupported() { return services().screen->Translucency(); }
 
 bool PlatformTranslucency() {
@@ -43,7 +51,7 @@ bool PlatformTranslucency() {
 bool SetupFade(QWidget* window, int opacity, bool force) {
   if (!force && !Settings::FadeStatus()) return false;
   if (!window || !TranslucencySupported()) return false;
-  window->setWindowOpacity(opacity / 255.0);
+  SetOpacity(window, opacity);
   return true;
 }
 
@@ -83,7 +91,7 @@ void Fader::timerFadeInOut_Timer() {
   if (!window_) return;
   if (state_.FadeStarting) window_->setEnabled(false);
   const bool done = state_.Tick();
-  window_->setWindowOpacity(state_.FadeAlpha / 255.0);
+  modFadeInOut::SetOpacity(window_, state_.FadeAlpha);
   emit stepped(state_.FadeAlpha);
   if (!done) return;
   timerFadeInOut.stop();

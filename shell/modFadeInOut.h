@@ -20,6 +20,9 @@ bool PlatformTranslucency();
 // leaves the window alone and gives false. False too where translucency is unsupported.
 bool SetupFade(QWidget* window, int opacity, bool force);
 
+// Sets a window's opacity (0..255) and hands it to the window system at once.
+void SetOpacity(QWidget* window, int alpha);
+
 // Opacity 0..255 of a window, as the window system holds it.
 int WindowAlpha(const QWidget* window);
 

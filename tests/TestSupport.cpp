@@ -12,6 +12,16 @@ void ClearStoredSettings() {
   s.sync();
 }
 
+void UsePrivateFolders(const QString& root) {
+  for (const char* sub : {"config", "runtime", "work", "data"}) QDir(root).mkpath(QString::fromLatin1(sub));
+  QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
+  qunsetenv("VARNHOLT_DATA_DIR");
+  QDir::setCurrent(root + "/work");
+}
+
 void VarnholtTest::SetUp() {
   WindowRegistry::CloseAll();
   ProcessEvents();

@@ -42,3 +42,7 @@ class ScopedEnv {
 
 // Stored settings of the test run, cleared by every VarnholtTest.
 void ClearStoredSettings();
+
+// Settings, runtime, data and the working directory in folders under `root`, so no test
+// touches the user's files.
+void UsePrivateFolders(const QString& root);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ChildProcess.h"
+#include "TestSupport.h"
 #include "shell/QtServices.h"
 #include "shell/WindowRegistry.h"
 
@@ -19,20 +20,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir home;
   if (!home.isValid()) return 2;
-  QDir(home.path()).mkpath("config");
-  QDir(home.path()).mkpath("runtime");
-  QDir(home.path()).mkpath("work");
-  QDir(home.path()).mkpath("data");
-  QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+  UsePrivateFolders(home.path());
   // Tests never reach the machine's own print server; the one test that prints starts its own.
   if (qEnvironmentVariableIsEmpty(kTestChildVariable))
     qputenv("CUPS_SERVER", (home.path() + "/runtime/no-print-server.sock").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-  qunsetenv("VARNHOLT_DATA_DIR");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QDir::setCurrent(home.path() + "/work");
 
   QApplication app(argc, argv);
   SetUpApplication();

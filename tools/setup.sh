@@ -3,9 +3,9 @@
 #   tools/setup.sh          what `make`, `make run`, `make install` and `make package` use
 #   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
 #                           and lintian of the package test, a print server and a sound server
-#                           for the tests that print and play, Xvfb, acl for the pass as
-#                           another user, and openbox, xdotool and python3 for the duel of two
-#                           real copies
+#                           for the tests that print and play, Xvfb with a compositing and a
+#                           window manager, acl for the pass as another user, and xdotool and
+#                           python3 for the duel of two real copies
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
@@ -14,8 +14,9 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl openbox xdotool python3
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl xdotool python3
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
+  xcompmgr openbox
 )
 extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon xdotool)
 case "${1:-}" in

@@ -124,6 +124,11 @@ TEST_F(ButtonInteractionTest, SpaceBarPressPaintsDownReleaseClicksOnce) {
   QTest::keyPress(button, Qt::Key_A);
   QTest::keyRelease(button, Qt::Key_Space);
   EXPECT_FALSE(events.contains("Click"));
+  // Enter belongs to the default button, not to the one with the focus.
+  events.clear();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(button, key);
+  EXPECT_FALSE(events.contains("Click"));
+  EXPECT_EQ(button->LastState(), kStateUp);
 }
 
 TEST_F(ButtonInteractionTest, ToggleFlipsValueAndStaysDownWhileSetEvenHovered) {
@@ -203,10 +208,13 @@ TEST_F(ButtonInteractionTest, EnterAndEscReachDefaultAndCancelFromAnyFocusedCont
   QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(defaults, 3);
   EXPECT_EQ(cancels, 2);
-  // Enter on another focused button presses that one.
+  // Enter stays the default button's when another button has the focus; Space presses that one.
   cancel->setFocus();
   QTest::keyClick(cancel, Qt::Key_Return);
-  EXPECT_EQ(defaults, 3);
+  EXPECT_EQ(defaults, 4);
+  EXPECT_EQ(cancels, 2);
+  QTest::keyClick(cancel, Qt::Key_Space);
+  EXPECT_EQ(defaults, 4);
   EXPECT_EQ(cancels, 3);
   // One default per window: a new default takes the part from the old one.
   cancel->SetDefault(true);

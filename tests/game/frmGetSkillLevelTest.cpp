@@ -88,27 +88,38 @@ TEST_F(SkillLevelWindow, TheUnderlinedLetterAloneChoosesItsLevel) {
   }
 }
 
-// Enter and Esc both land on Fair, the default and cancel button; the close box chooses
-// Fair as well, so a set never starts with no level.
-TEST_F(SkillLevelWindow, EnterEscAndTheCloseBoxChooseFair) {
+// Enter and Esc both land on Fair, the default and cancel button, wherever the focus is; Space
+// presses the focused button; the close box chooses Fair as well, so a set never starts with
+// no level.
+TEST_F(SkillLevelWindow, EnterEscAndTheCloseBoxChooseFairAndSpaceTheFocusedLevel) {
   const struct {
     const char* name;
+    int focus;  // the button given the focus first; 0 leaves it on Fair
     int key;
-  } cases[] = {{"Enter", Qt::Key_Return},
-               {"Esc", Qt::Key_Escape},
-               {"space on the focused button", Qt::Key_Space},
-               {"close box", 0}};
+    int level;
+  } cases[] = {{"Enter", 0, Qt::Key_Return, 5},
+               {"Enter with the focus on Good", 4, Qt::Key_Return, 5},
+               {"keypad Enter with the focus on Poor", 6, Qt::Key_Enter, 5},
+               {"Esc", 0, Qt::Key_Escape, 5},
+               {"space on the focused button", 0, Qt::Key_Space, 5},
+               {"space with the focus on Good", 4, Qt::Key_Space, 4},
+               {"close box", 0, 0, 5}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     basVarnholt::session().SkillLevel = 0;
     frmGetSkillLevel* w = Open();
     ASSERT_NE(w, nullptr);
+    if (c.focus) {
+      w->cmdSkillLevel(c.focus)->setFocus();
+      ASSERT_TRUE(w->cmdSkillLevel(c.focus)->hasFocus());
+    }
     if (c.key) {
       QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(c.key));
     } else {
       w->close();
     }
-    EXPECT_EQ(basVarnholt::session().SkillLevel, 5) << c.name;
-    EXPECT_TRUE(WaitUntilGone()) << c.name;
+    EXPECT_EQ(basVarnholt::session().SkillLevel, c.level);
+    EXPECT_TRUE(WaitUntilGone());
   }
 }
 

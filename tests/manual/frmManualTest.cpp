@@ -1,12 +1,17 @@
 #include <QAccessible>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSettings>
 
 #include "FocusChain.h"
 #include "ManualFixture.h"
 #include "common/StringTable.h"
 #include "common/Version.h"
+#include "manual/TopicText.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -72,9 +77,44 @@ TEST_F(ManualTest, EveryTopicShowsItsTextAloneCheckedAndIsALongRead) {
     EXPECT_EQ(w->CurrentTopic, t.item);
     EXPECT_EQ(CheckedItems(w), QList<int>{t.item});
     EXPECT_EQ(w->labelHelpTopic->text(), frmManual::CaptionOf(t.item));
-    const QString text = LoadResString(t.resource);
+    const QString text = Manual::TopicText(static_cast<std::int16_t>(t.resource));
     EXPECT_EQ(w->txtManual->toPlainText(), text);
     EXPECT_GE(text.count("\n\n"), 3) << "several paragraphs";
+  }
+}
+
+// The maker's topic names the maker as the title page does, from the same settings; what a
+// maker writes there is shown as written.
+TEST_F(ManualTest, TheMakersTopicGivesTheContactDetailsOfTheSettings) {
+  const struct {
+    const char* fault;
+    QByteArray ini;
+    QString name, address, mail, web;
+  } cases[] = {
+      {"the defaults of a fresh installation", "", Settings::MakerName(), Settings::MakerAddress(), Settings::MakerEMail(),
+       Settings::MakerWeb()},
+      {"a maker of its own, with markers of the text's own in the name",
+       "[Maker]\nName=Crew %2 & Co\nAddress=1 Quay Road\\nPortmere\nEMail=crew@quay.example\nWeb=quay.example\n",
+       "Crew %2 & Co", "1 Quay Road\nPortmere", "crew@quay.example", "quay.example"},
+  };
+  const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt").fileName();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile ini(path);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(c.ini);
+    ini.close();
+    frmManual* w = Open(1);
+    Choose(w, 10);
+    const QString text = w->txtManual->toPlainText();
+    EXPECT_TRUE(text.startsWith("Varnholt is made by " + c.name + ".")) << text.toStdString();
+    EXPECT_TRUE(text.contains("By post:\n" + c.name + "\n" + c.address + "\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("By e-mail: " + c.mail + "\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("On the web: " + c.web + "\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Zor")) << "one maker in every window";
+    w->close();
+    ProcessEvents();
   }
 }
 
@@ -141,7 +181,7 @@ TEST_F(ManualTest, PrintsTheTopicStillShownAfterTheAboutBoxWithItsUnderlinedHead
   EXPECT_TRUE(page.printed[0].underlined);
   QString body;
   for (int i = 1; i < page.printed.size(); ++i) body += page.printed[i].text;
-  QString expected = LoadResString(1900);
+  QString expected = Manual::TopicText(Manual::kMakerTopic);
   expected.remove('\n');
   EXPECT_EQ(body, expected);
   EXPECT_TRUE(page.ended);
@@ -208,6 +248,42 @@ TEST_F(ManualTest, WithoutAPrinterItOffersAPdfAndReportsAFileItCouldNotWrite) {
     }
     EXPECT_TRUE(w->isEnabled());
     w->close();
+    ProcessEvents();
+  }
+}
+
+// Help Topics is the window's default button: Enter opens the menu wherever the focus is, and
+// Space presses the focused button.
+TEST_F(ManualTest, EnterOpensTheMenuFromEveryButtonAndSpacePressesTheFocusedOne) {
+  const struct {
+    const char* what;
+    const char* focus;
+    Qt::Key key;
+    bool menu, printed, closed;
+  } cases[] = {
+      {"Enter on Return", "cmdReturn", Qt::Key_Return, true, false, false},
+      {"Enter on Print", "cmdPrintHelp", Qt::Key_Enter, true, false, false},
+      {"Space on Help Topics", "cmdHelpTopic", Qt::Key_Space, true, false, false},
+      {"Space on Print", "cmdPrintHelp", Qt::Key_Space, false, true, false},
+      {"Space on Return", "cmdReturn", Qt::Key_Space, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    printing.last.reset();
+    QPointer<frmManual> w = Open(1);
+    ASSERT_TRUE(w);
+    auto* button = w->findChild<QWidget*>(c.focus);
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClick(button, c.key);
+    ProcessEvents();
+    EXPECT_TRUE(WaitFor([&] { return !w == c.closed; }));
+    if (w) {
+      EXPECT_EQ(w->menuHelpMenu->isVisible(), c.menu);
+      w->menuHelpMenu->hide();
+    }
+    EXPECT_EQ(printing.last != nullptr, c.printed);
+    if (w) w->close();
     ProcessEvents();
   }
 }

@@ -384,24 +384,35 @@ TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaits
   EXPECT_FALSE(alive);
 }
 
-TEST_F(GetPlayersTest, EnterActsOnTheFocusedControlOnly) {
+// The window has no default button: Enter chooses the current player wherever the focus is,
+// and does nothing while the list is empty; Space presses the focused button.
+TEST_F(GetPlayersTest, EnterChoosesTheCurrentPlayerAndSpacePressesTheFocusedButton) {
   struct Case {
     const char* fault;
     std::vector<PlayerRecord> players;
     const char* focus;  // object name of the focused control
+    Qt::Key key;
     int inputsAsked;
     QString slot1;
     QStringList messages;
+    bool manualOpens;
   };
   const std::vector<PlayerRecord> two = {Rec("Ace", 12, 8, 812, 1), Rec("Bert", 10, 5, 640, 2)};
+  const QStringList empty = {"Empty Player List"};
   const Case cases[] = {
-      {"Enter on Add with an empty list opens the Add dialog", {}, "cmdAdd", 1, "", {"Empty Player List"}},
-      {"Enter on Add with players opens the Add dialog and chooses nobody", two, "cmdAdd", 1, "", {}},
-      {"Enter on Change asks for the current player's new name", two, "cmdModify", 1, "", {}},
-      {"Enter on Quit asks to quit and chooses nobody", two, "cmdQuit", 0, "", {"Confirm"}},
-      {"Enter on the grid chooses the current player", two, "grid", 0, "Ace", {}},
-      {"Enter on the check box chooses the current player", two, "chkComputer", 0, "Ace", {}},
-      {"Enter with an empty list does nothing", {}, "chkComputer", 0, "", {"Empty Player List"}},
+      {"Enter on Help with an empty list opens no manual", {}, "cmdHelp", Qt::Key_Return, 0, "", empty, false},
+      {"Enter on Add with an empty list opens no Add dialog", {}, "cmdAdd", Qt::Key_Return, 0, "", empty, false},
+      {"Enter on the check box with an empty list does nothing", {}, "chkComputer", Qt::Key_Enter, 0, "", empty, false},
+      {"Enter on Add chooses the current player", two, "cmdAdd", Qt::Key_Return, 0, "Ace", {}, false},
+      {"Enter on Help chooses the current player", two, "cmdHelp", Qt::Key_Enter, 0, "Ace", {}, false},
+      {"Enter on Change chooses the current player", two, "cmdModify", Qt::Key_Return, 0, "Ace", {}, false},
+      {"Enter on Quit chooses the current player and asks nothing", two, "cmdQuit", Qt::Key_Return, 0, "Ace", {}, false},
+      {"Enter on the grid chooses the current player", two, "grid", Qt::Key_Return, 0, "Ace", {}, false},
+      {"Enter on the check box chooses the current player", two, "chkComputer", Qt::Key_Return, 0, "Ace", {}, false},
+      {"Space on Add with an empty list opens the Add dialog", {}, "cmdAdd", Qt::Key_Space, 1, "", empty, false},
+      {"Space on Change asks for the current player's new name", two, "cmdModify", Qt::Key_Space, 1, "", {}, false},
+      {"Space on Quit asks to quit and chooses nobody", two, "cmdQuit", Qt::Key_Space, 0, "", {"Confirm"}, false},
+      {"Space on Help opens the manual", two, "cmdHelp", Qt::Key_Space, 0, "", {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -417,11 +428,12 @@ TEST_F(GetPlayersTest, EnterActsOnTheFocusedControlOnly) {
     target->setFocus();
     ProcessEvents();
     ASSERT_TRUE(target->hasFocus());
-    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, c.key);
     ProcessEvents();
     EXPECT_EQ(fakes.prompter.inputRequests.size(), c.inputsAsked);
     EXPECT_EQ(w->labelPlayerName[1]->text(), c.slot1);
     EXPECT_EQ(MessageTitles(), c.messages);
+    EXPECT_EQ(WindowRegistry::Find("frmManual") != nullptr, c.manualOpens);
     fakes.prompter.inputRequests.clear();
     fakes.prompter.messages.clear();
   }

@@ -215,6 +215,8 @@ void SetPlay::SetWindOn(bool on) {
 }
 
 bool SetPlay::SkipTo(std::uint64_t draws) {
+  // Days of idle hazard ticks are far fewer; a larger count is a damaged log, not a wait.
+  if (draws > draws_.count && draws - draws_.count > kLongestSkip) return false;
   while (draws_.count < draws) random_.Next();
   return draws_.count == draws;
 }

@@ -105,7 +105,9 @@ class SetPlay {
   // ---- Replays ----
   // Numbers the set's random stream has given so far.
   std::uint64_t Draws() const { return draws_.count; }
-  // Draws until `draws` numbers have been given; false when more already have.
+  // Draws until `draws` numbers have been given; false when more already have, or when that
+  // would take more than kLongestSkip draws.
+  static constexpr std::uint64_t kLongestSkip = 1'000'000;
   bool SkipTo(std::uint64_t draws);
   std::optional<Meteor> ReplayMeteor(const FieldColourReader& colours);
   std::optional<Lightning> ReplayLightning(bool soundOn);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 #include "common/PlainText.h"
 #include "common/Players.h"
 #include "common/Support.h"
+#include "common/Version.h"
 #include "game/BattlefieldPainter.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
@@ -22,7 +24,10 @@
 #include "game/PlayGameControls.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
+#include "game/ReplayWatch.h"
+#include "game/WeatherPainter.h"
 #include "game/Wind.h"
+#include "replay/ReplayStore.h"
 #include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
@@ -50,8 +55,10 @@ std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option ==
 }  // namespace
 
 frmPlayGame::frmPlayGame(QWidget* parent)
-    : QWidget(parent), play_(session(), *services().random, *services().clock) {
+    : QWidget(parent), play_(session(), *services().random, *services().clock), watch_(ReplayWatch::Take()) {
   auto& s = session();
+  // The replay bar needs the top row that the Small layout gives to Shoot.
+  if (watch_) s.ScreenSize = std::max<std::int16_t>(s.ScreenSize, 2);
   if (s.NumRounds < 1) s.NumRounds = RoundsFor(Settings::NumRoundsOption());
   animation_ = new Timeline(this);
   burst_ = new Timeline(this);
@@ -69,6 +76,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   layout_ = PlayGameControls::LayoutOnScreen(s.ScreenSize >= 1 && s.ScreenSize <= 3 ? s.ScreenSize
                                                                                   : Settings::ScreenSize());
   ui_.Apply(layout_, this);
+  if (watch_) WatchReplay();
 
   ui_.frame[1]->setTitle(LiteralAmpersands(s.PlayerNames[1]));
   QString second = s.PlayerNames[2];
@@ -76,7 +84,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   ui_.frame[2]->setTitle(LiteralAmpersands(second));
   DescribeForAssistiveTechnology();
   if (net::DuelSession* duel = net::DuelSession::Active()) duel_ = duel->duel();
-  if (duel_) StartDuelRecording();
+  if (duel_) ListenToDuel();
 }
 
 void frmPlayGame::DescribeForAssistiveTechnology() {
@@ -135,10 +143,106 @@ void frmPlayGame::Form_Activate() {
   ui_.cmdShoot->Refresh();
   ui_.cmdQuit->Refresh();
   ui_.picGameField->Clear();
-  LoadPreferences();
-  for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+  if (watch_) {
+    LoadReplayOptions();
+  } else {
+    LoadPreferences();
+    for (int i = 1; i <= 2; ++i) ui_.FieldPiece_[i]->setToolTip(QStringLiteral(" Click here to shoot "));
+    StartMoveLog();
+  }
   play_.StartSet();
   StartRound();
+}
+
+// Every set with a seed of its own is kept as a replay once it ends or is left.
+void frmPlayGame::StartMoveLog() {
+  // A network duel's set comes from the seed both sides made.
+  const std::optional<std::uint64_t> seed = duel_ ? std::optional(duel_->Seed()) : services().random->SeedForSet();
+  if (!seed) return;
+  play_.UseSeed(*seed);
+  replayStarted_ = services().clock->Now().toUTC();
+  const replay::Header header{replay::kFormatVersion, Version::kString,
+                              replayStarted_.toString(Qt::ISODate).toStdString()};
+  const replay::SetOptions options{session().NumRounds, static_cast<int>(layout_.size),
+                                   ui_.chkWind->isChecked(),  ui_.chkMeteors->isChecked(),
+                                   ui_.chkLightning->isChecked(), ui_.chkSound->isChecked()};
+  play_.StartRecording(
+      [this](const replay::Record& record) {
+        KeepRecord(record);
+        if (duel_) duel_->Recorded(record, play_.RoundNumber(), play_.ShotsInSet());
+      },
+      header, options);
+}
+
+void frmPlayGame::KeepRecord(const replay::Record& record) {
+  replayLog_ += replay::ToLine(record) + '\n';
+  if (!std::holds_alternative<replay::End>(record)) return;
+  QString why;
+  if (!replay::SaveReplay(replayLog_, replayStarted_, session().PlayerNames[1], session().PlayerNames[2],
+                          Settings::ReplaysKept(), &why))
+    qWarning("The replay of this set was not kept: %s", qPrintable(why));
+}
+
+// The set's own boxes, the viewer's sound and trajectory; the seed last, since checking Wind
+// draws a wind.
+void frmPlayGame::LoadReplayOptions() {
+  session().GameSpeed = Settings::GameSpeed();
+  StartGameSpeed_ = session().GameSpeed;
+  const replay::SetOptions& o = watch_->Options();
+  ui_.chkSound->setChecked(Settings::BoxSetting(Settings::Box::Sound) == 1);
+  ui_.chkTrajectory->setChecked(Settings::BoxSetting(Settings::Box::Trajectory) == 1);
+  ui_.chkMeteors->setChecked(o.meteors);
+  ui_.chkLightning->setChecked(o.lightning);
+  ui_.chkWind->setChecked(o.wind);
+  for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
+  play_.UseSeed(watch_->Seed());
+}
+
+void frmPlayGame::WatchReplay() {
+  setWindowTitle(QStringLiteral(" ") + QString::fromLatin1(basVarnholt::kAppTitle) + QStringLiteral(" Replay"));
+  ui_.cmdQuit->SetCaption(QStringLiteral("Close Replay <Esc>"));
+  const game::TwipRect& quit = layout_.cmdQuit;
+  watch_->BuildBar(this, QRect(105, quit.top, quit.left - 210, quit.height), Second());
+  const auto inStep = [this](std::uint64_t draws) {
+    if (play_.SkipTo(draws)) return true;
+    ReplayDisagrees(QStringLiteral("the random draws differ"));
+    return false;
+  };
+  watch_->SetMoves({
+      [this, inStep](std::uint64_t draws) {
+        if (inStep(draws)) ShowMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
+      },
+      [this, inStep](std::uint64_t draws, bool sound) {
+        if (inStep(draws)) ShowLightning(play_.ReplayLightning(sound));
+      },
+      [this, inStep](std::uint64_t draws, bool on) {
+        if (inStep(draws)) ui_.chkWind->setChecked(on);
+      },
+      [this, inStep](std::uint64_t draws, int speed, int angle) {
+        if (!inStep(draws)) return;
+        const int me = play_.Turn();
+        ui_.scrollSpeed[me]->setValue(speed);
+        ui_.scrollAngle[me]->setValue(angle);
+        cmdShoot_Click();
+      },
+      [this] {
+        services().prompter->Message(this, {windowTitle().trimmed(), QStringLiteral("Here the set was left."),
+                                            PromptIcon::Information, PromptButtons::Ok, std::nullopt});
+        Leave();
+      },
+      [this](const QString& why) { ReplayDisagrees(why); },
+  });
+}
+
+void frmPlayGame::ReplayDisagrees(const QString& why) {
+  StopEverything();
+  closing_ = false;
+  services().prompter->Message(
+      this, {windowTitle().trimmed(),
+             QStringLiteral("%1\n\ndoes not agree with the set it was made from (%2), so it is not shown any further.")
+                 .arg(QDir::toNativeSeparators(watch_->Path()), why),
+             PromptIcon::Exclamation, PromptButtons::Ok, std::nullopt});
+  Leave();
 }
 
 void frmPlayGame::LoadPreferences() {
@@ -162,6 +266,7 @@ void frmPlayGame::LoadPreferences() {
 }
 
 void frmPlayGame::StartRound() {
+  if (watch_) watch_->RoundStarted();
   for (int i = 1; i <= 2; ++i) {
     ui_.scrollAngle[i]->setValue(75);
     ui_.scrollSpeed[i]->setValue(300);
@@ -237,6 +342,7 @@ void frmPlayGame::BeginTurn() {
 }
 
 void frmPlayGame::HumanTurn() {
+  if (watch_) return WatchHumanTurn();
   ui_.scrollGameSpeed->setEnabled(true);
   ui_.scrollGameSpeed->setValue(session().GameSpeed);
   ui_.chkTrajectory->setEnabled(true);
@@ -260,6 +366,22 @@ void frmPlayGame::HumanTurn() {
     ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
   }
   if (duel_) QTimer::singleShot(0, this, [this] { PumpDuel(); });
+}
+
+// Only what changes the view works: the game speed, the replay's own buttons and Close.
+void frmPlayGame::WatchHumanTurn() {
+  const int me = play_.Turn();
+  ui_.scrollSpeed[me]->setEnabled(false);
+  ui_.scrollAngle[me]->setEnabled(false);
+  if (!layout_.compact) ui_.FieldPiece_[me]->setEnabled(false);
+  ui_.scrollGameSpeed->setEnabled(true);
+  ui_.scrollGameSpeed->setValue(session().GameSpeed);
+  ui_.chkTrajectory->setEnabled(false);
+  chkTrajectory_Click();
+  chkSound_Click();
+  ui_.cmdQuit->SetEnabled(true);
+  watch_->TurnStarted();
+  watch_->HumanTurn(play_);
 }
 
 void frmPlayGame::UpdateTabOrder() {
@@ -338,6 +460,8 @@ void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
   ui_.timerMeteors->stop();
   ui_.timerLightning->stop();
+  // Closing a replay asks nothing and keeps no setting.
+  if (watch_) return Leave();
   if (play_.QuitNeedsConfirmation()) {
     const PromptAnswer answer = services().prompter->Message(
         this, {QString::fromLatin1(basVarnholt::kAppTitle), QStringLiteral("Are you sure you want to quit this set?"),
@@ -384,7 +508,7 @@ void frmPlayGame::CloseAndShowPlayers() {
     net::DuelSession::Finish();
     session().LocalPlayer = 0;
   }
-  WindowRegistry::Show(QString::fromLatin1(WindowNames::kGetPlayers));
+  WindowRegistry::Show(QString::fromLatin1(watch_ ? WindowNames::kReplays : WindowNames::kGetPlayers));
 }
 
 bool frmPlayGame::Form_QueryUnload(bool byUser) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "game/GameLayout.h"
@@ -18,6 +19,7 @@
 class Fader;
 class HazardAnimation;
 class InputLock;
+class ReplayWatch;
 class Timeline;
 
 class frmPlayGame : public QWidget {
@@ -71,6 +73,14 @@ class frmPlayGame : public QWidget {
   void DescribeForAssistiveTechnology();
   void Form_Activate();
   void LoadPreferences();
+  void StartMoveLog();
+  void LoadReplayOptions();
+  void WatchReplay();
+  void WatchHumanTurn();
+  void ReplayDisagrees(const QString& why);
+  void ShowMeteor(std::optional<game::Meteor> meteor);
+  void ShowLightning(const std::optional<game::Lightning>& strike);
+  void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
   void BeginTurn();
@@ -91,12 +101,10 @@ class frmPlayGame : public QWidget {
   bool Networked() const { return duel_ != nullptr; }
   bool RemoteTurn() const;
   bool OwnHazards() const;
-  void StartDuelRecording();
+  void ListenToDuel();
   void PumpDuel();
   void FireRemote(int player, int speed, int angle);
   void DuelEnded(const QString& message);
-  void RunMeteor(std::optional<game::Meteor> meteor);
-  void RunStrike(std::optional<game::Lightning> strike);
   void Leave();
   void CloseAndShowPlayers();
   void StopEverything();
@@ -124,6 +132,9 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
+  std::string replayLog_;
+  QDateTime replayStarted_;
   QPointer<net::Duel> duel_;
   bool awaitingHost_ = false;  // the joiner's shot has gone to the host
 };

@@ -6,7 +6,6 @@
 
 #include "button/ZorButton.h"
 #include "common/Services.h"
-#include "common/Version.h"
 #include "game/FieldSurface.h"
 #include "game/WeatherPainter.h"
 #include "game/frmPlayGame.h"
@@ -23,14 +22,9 @@ bool frmPlayGame::OwnHazards() const { return !duel_ || duel_->role() == net::Ro
 
 bool frmPlayGame::RemoteTurn() const { return duel_ && play_.Turn() != session().LocalPlayer; }
 
-// Both games play from the shared seed; the host's records of its shots and hazards go to
-// the joiner, and whatever the other side sends is applied once this game waits for a human.
-void frmPlayGame::StartDuelRecording() {
-  play_.UseSeed(duel_->Seed());
-  const net::DuelOptions& o = duel_->Options();
-  play_.StartRecording([this](const replay::Record& r) { if (duel_) duel_->Recorded(r, play_.RoundNumber(), play_.ShotsInSet()); },
-                       {replay::kFormatVersion, Version::kString, {}},
-                       {o.rounds, session().ScreenSize, o.wind, o.meteors, o.lightning, false});
+// The duel's seed and records go through the move log (StartMoveLog); here the window
+// listens for what the other side sends and for the duel's end.
+void frmPlayGame::ListenToDuel() {
   connect(duel_, &net::Duel::EventsWaiting, this, [this] { QTimer::singleShot(0, this, [this] { PumpDuel(); }); });
   connect(duel_, &net::Duel::Ended, this, [this](net::DuelEnd why, const QString& message) {
     if (why != net::DuelEnd::Finished && why != net::DuelEnd::LocalQuit) DuelEnded(message);
@@ -50,8 +44,8 @@ void frmPlayGame::PumpDuel() {
   }
   const auto& hazard = std::get<replay::Hazard>(*event->record);
   play_.SkipTo(hazard.draws);
-  if (hazard.kind == replay::HazardKind::Meteor) return RunMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
-  RunStrike(play_.ReplayLightning(hazard.sound));
+  if (hazard.kind == replay::HazardKind::Meteor) return ShowMeteor(play_.ReplayMeteor(game::ColoursOf(*ui_.picGameField)));
+  ShowLightning(play_.ReplayLightning(hazard.sound));
 }
 
 // A shot decided on the other side (or the joiner's own, confirmed by the host): the sliders

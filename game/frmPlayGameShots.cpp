@@ -11,6 +11,7 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/InputLock.h"
+#include "game/ReplayWatch.h"
 #include "game/ShotDrawing.h"
 #include "game/Timeline.h"
 #include "shell/Session.h"
@@ -35,6 +36,7 @@ void frmPlayGame::DisableShotControls() {
 }
 
 void frmPlayGame::SetHazardTimers(bool on) {
+  if (watch_) on = false;  // a replay's hazards come from its log
   on = on && OwnHazards();
   on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
   on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
@@ -101,9 +103,10 @@ void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
 
 void frmPlayGame::ResolveShot() {
   if (closing_) return;
+  const game::AfterShot after = play_.Resolve();
+  if (watch_ && !watch_->CheckShot(play_)) return;
   if (duel_) {
     // The next turn only once both games agree on where this shot has left the set.
-    const game::AfterShot after = play_.Resolve();
     duel_->Resolved(play_.ShotsInSet(), replay::Digest{play_.Digest()}, [this, after] {
       if (closing_) return;
       if (after == game::AfterShot::NextTurn) return BeginTurn();
@@ -111,7 +114,7 @@ void frmPlayGame::ResolveShot() {
     });
     return;
   }
-  if (play_.Resolve() == game::AfterShot::NextTurn) {
+  if (after == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {
     EndRound();

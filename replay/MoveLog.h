@@ -24,6 +24,8 @@ namespace replay {
 inline constexpr int kFormatVersion = 1;
 // Longer lines are refused before they are parsed: no record comes near it.
 inline constexpr std::size_t kMaxLineBytes = 1024;
+// A whole log: a 20-round set of long rounds stays far below it.
+inline constexpr long long kMaxReplayBytes = 8 * 1024 * 1024;
 
 // The state of a set that both sides of a replay (or of a duel) compute for themselves.
 struct StateDigest {

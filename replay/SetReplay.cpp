@@ -1,6 +1,9 @@
 #include "replay/SetReplay.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "common/Random.h"
 #include "common/Services.h"
@@ -174,6 +177,30 @@ ReplayOutcome Verify(std::string_view text) {
     return out;
   }
   return PlayModel(log.records);
+}
+
+FileCheck VerifyFile(const QString& path) {
+  const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  QFile file(path);
+  FileCheck check;
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    check.text = QStringLiteral("%1: cannot be read (%2)").arg(shown, file.exists() ? file.errorString() : QStringLiteral("no such file"));
+    return check;
+  }
+  if (file.size() > kMaxReplayBytes) {
+    check.text = QStringLiteral("%1: not a replay (larger than any replay)").arg(shown);
+    return check;
+  }
+  const QByteArray bytes = file.readAll();
+  const ReplayOutcome out = Verify(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  check.exitCode = out.status;
+  if (out.status == ReplayOutcome::Agree) {
+    check.text = QStringLiteral("%1: every digest agrees (%2)")
+                     .arg(shown, out.completed ? QStringLiteral("a whole set") : QStringLiteral("a set left before its end"));
+  } else {
+    check.text = QStringLiteral("%1: %2").arg(shown, QString::fromStdString(out.message));
+  }
+  return check;
 }
 
 }  // namespace replay

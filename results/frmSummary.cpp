@@ -197,7 +197,7 @@ void frmSummary::timerDateTime_Timer() { labelDateTime->setText(Results::FormatS
 bool frmSummary::Confirm() {
   if (confirmed_) return false;
   confirmed_ = true;
-  if (session().SetCompleted) UpdateStandings();
+  if (session().SetCompleted && !session().Watching) UpdateStandings();
   return true;
 }
 

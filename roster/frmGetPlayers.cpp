@@ -51,6 +51,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
                                 {&cmdAdd, "cmdAdd", 105, 945, 540},
                                 {&cmdModify, "cmdModify", 105, 1575, 540},
                                 {&cmdDelete, "cmdDelete", 105, 2205, 540},
+                                {&cmdReplays, "cmdReplays", 105, 2835, 540},
                                 {&cmdEmailFriend, "cmdEmailFriend", 105, 4095, 510},
                                 {&cmdQuit, "cmdQuit", 6615, 105, 540}};
   for (const ButtonPlace& p : places) {
@@ -66,6 +67,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   connect(cmdModify, &ZorButton::Click, this, &frmGetPlayers::cmdModify_Click);
   connect(cmdDelete, &ZorButton::Click, this, &frmGetPlayers::cmdDelete_Click);
   connect(cmdEmailFriend, &ZorButton::Click, this, &frmGetPlayers::cmdEmailFriend_Click);
+  connect(cmdReplays, &ZorButton::Click, this, &frmGetPlayers::cmdReplays_Click);
   connect(cmdQuit, &ZorButton::Click, this, &frmGetPlayers::cmdQuit_Click);
 
   tabMain = new QTabWidget(this);
@@ -108,6 +110,7 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   // Enter chooses the current player wherever the focus is; Space presses a focused button.
   const std::pair<QKeyCombination, void (frmGetPlayers::*)()> keys[] = {
       {QKeyCombination(Qt::Key_F1), &frmGetPlayers::cmdHelp_Click},
+      {QKeyCombination(Qt::AltModifier, Qt::Key_R), &frmGetPlayers::cmdReplays_Click},
       {QKeyCombination(Qt::Key_Delete), &frmGetPlayers::DeleteKey},
       {QKeyCombination(Qt::Key_Return), &frmGetPlayers::EnterKey},
       {QKeyCombination(Qt::Key_Enter), &frmGetPlayers::EnterKey},
@@ -196,6 +199,7 @@ void frmGetPlayers::Form_Activate() {
       {cmdAdd, " Add a New Player to the List "},
       {cmdModify, " Change the Highlighted Player's Name "},
       {cmdDelete, " Delete the Highlighted Player "},
+      {cmdReplays, " Watch the Sets Played <Alt+R> "},
       {cmdEmailFriend, " Email a friend about this game! "},
       {cmdQuit, " Quit the Game <Esc> "}};
   for (const auto& [button, tip] : tips) {
@@ -349,6 +353,13 @@ void frmGetPlayers::EndOfFadeOut() {
 void frmGetPlayers::cmdHelp_Click() {
   session().ManualTopic = 3;
   ShowWindowModal(QString::fromLatin1(WindowNames::kManual), {});
+}
+
+void frmGetPlayers::cmdReplays_Click() {
+  if (leaving_) return;
+  leaving_ = true;
+  close();
+  WindowRegistry::Show(QString::fromLatin1(WindowNames::kReplays));
 }
 
 void frmGetPlayers::cmdEmailFriend_Click() {

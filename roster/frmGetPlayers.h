@@ -39,6 +39,7 @@ class frmGetPlayers : public QWidget {
   void StartSetIfReady();
 
   void cmdHelp_Click();
+  void cmdReplays_Click();
   void cmdEmailFriend_Click();
   void cmdQuit_Click();
   void cmdAdd_Click();
@@ -55,6 +56,7 @@ class frmGetPlayers : public QWidget {
   ZorButton* cmdAdd = nullptr;
   ZorButton* cmdModify = nullptr;
   ZorButton* cmdDelete = nullptr;
+  ZorButton* cmdReplays = nullptr;
   ZorButton* cmdEmailFriend = nullptr;
   ZorButton* cmdQuit = nullptr;
   QTabWidget* tabMain = nullptr;

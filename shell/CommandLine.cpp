@@ -37,6 +37,9 @@ Options Parse(const QStringList& arguments) {
        QStringLiteral("DIR")},
       {QStringLiteral("seed"), QStringLiteral("Seed the random source with N, so a set can be played again exactly."),
        QStringLiteral("N")},
+      {QStringLiteral("replay"), QStringLiteral("Watch the set kept in FILE."), QStringLiteral("FILE")},
+      {QStringLiteral("verify"),
+       QStringLiteral("With --replay: check FILE without a display (exit 0: it agrees, 1: it does not, 2: unreadable).")},
       {QStringLiteral("host"), QStringLiteral("Host a network duel, on PORT if one follows (default 47613).")},
       {QStringLiteral("join"), QStringLiteral("Join the network duel hosted at HOST (a name or address, :PORT optional)."),
        QStringLiteral("HOST[:PORT]")},
@@ -91,6 +94,14 @@ Options Parse(const QStringList& arguments) {
     result.action = Action::ShowVersion;
     result.text = QStringLiteral("Varnholt %1\n").arg(QString::fromLatin1(Version::kString));
     return result;
+  }
+  if (parser.isSet(QStringLiteral("replay"))) {
+    result.replayFile = parser.value(QStringLiteral("replay"));
+    if (result.replayFile.isEmpty()) return refuse(QStringLiteral("--replay needs a file."));
+  }
+  if (parser.isSet(QStringLiteral("verify"))) {
+    if (result.replayFile.isEmpty()) return refuse(QStringLiteral("--verify needs --replay FILE."));
+    result.action = Action::Verify;
   }
   result.platform = parser.value(QStringLiteral("platform"));
   result.display = parser.value(QStringLiteral("display"));

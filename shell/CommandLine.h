@@ -9,7 +9,8 @@
 
 namespace CommandLine {
 
-enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+// Verify: check a replay's digests without a display and exit.
+enum class Action { Run, ShowHelp, ShowVersion, Refuse, Verify };
 
 struct Options {
   Action action = Action::Run;
@@ -20,6 +21,7 @@ struct Options {
   std::optional<int> hostPort;
   QString join;
   QString code;
+  QString replayFile;                 // --replay: the set to watch (or, with --verify, check)
   QString text;                       // what to print for every action but Run
   // Qt's own -platform and -display, which the application object reads from argv itself.
   QString platform, display;

@@ -8,6 +8,7 @@ void RegisterWindow_frmGetSkillLevel();
 void RegisterWindow_frmManual();
 void RegisterWindow_frmNewUser();
 void RegisterWindow_frmPlayGame();
+void RegisterWindow_frmReplays();
 void RegisterWindow_frmSummary();
 void RegisterWindow_frmTitlePage();
 
@@ -19,6 +20,7 @@ void RegisterWindows() {
   RegisterWindow_frmManual();
   RegisterWindow_frmNewUser();
   RegisterWindow_frmPlayGame();
+  RegisterWindow_frmReplays();
   RegisterWindow_frmSummary();
   RegisterWindow_frmTitlePage();
 }

@@ -44,6 +44,8 @@ std::int16_t NumRoundsOption() { return SettingConversions::WholeNumberInRange(T
 
 std::int32_t GameSpeed() { return SettingConversions::GameSpeedFrom(Text("GameSpeed")); }
 
+int ReplaysKept() { return SettingConversions::WholeNumberInRange(Text("ReplaysKept"), 1, 9999, 200); }
+
 std::int16_t BoxDefault(const QString& key) { return key == QLatin1String("WindSetting") ? 0 : 1; }
 
 std::int16_t BoxSetting(const QString& key) {

@@ -34,6 +34,9 @@ void WriteNumRoundsOption(std::int16_t option);
 void WriteGameSpeed(std::int32_t speed);
 void WriteBoxSetting(Box box, bool checked);  // "1" / "0"
 
+// "ReplaysKept" 1..9999, default 200: the newest replays kept, older ones removed.
+int ReplaysKept();
+
 // Anything but exactly "NoShow" still wants the first-run overview.
 bool NewUserWantsOverview();
 

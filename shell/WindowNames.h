@@ -8,5 +8,6 @@ inline constexpr const char* kManual = "frmManual";
 inline constexpr const char* kNewUser = "frmNewUser";
 inline constexpr const char* kPlayGame = "frmPlayGame";
 inline constexpr const char* kSummary = "frmSummary";
+inline constexpr const char* kReplays = "frmReplays";
 inline constexpr const char* kTitlePage = "frmTitlePage";
 }  // namespace WindowNames

@@ -38,7 +38,7 @@ QString InstanceLockPath() {
   return dir.isEmpty() ? QString() : dir + QStringLiteral("/Varnholt.lock");
 }
 
-std::unique_ptr<QLockFile> Main(bool playerList) {
+std::unique_ptr<QLockFile> Main(const QString& firstWindow) {
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   const QString lockPath = InstanceLockPath();
   InstanceLock::Attempt attempt;
@@ -89,7 +89,7 @@ std::unique_ptr<QLockFile> Main(bool playerList) {
   // once printing begins, so start-up neither loads the print system nor contacts a print
   // server.
 
-  WindowRegistry::Show(QString::fromLatin1(playerList ? WindowNames::kGetPlayers : WindowNames::kTitlePage));
+  WindowRegistry::Show(firstWindow.isEmpty() ? QString::fromLatin1(WindowNames::kTitlePage) : firstWindow);
   return lock;
 }
 

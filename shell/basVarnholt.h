@@ -23,8 +23,7 @@ QString InstanceLockPath();
 // show the title page. Returns the instance lock (not held when it
 // could not be made, which the user has then been told), or nullptr when another copy runs
 // and the program must end at once.
-// `playerList`: a network duel was asked for on the command line, so the Player List comes
-// first instead of the title page.
-std::unique_ptr<QLockFile> Main(bool playerList = false);
+// `firstWindow` instead of the title page (a replay asked for on the command line).
+std::unique_ptr<QLockFile> Main(const QString& firstWindow = QString());
 
 }  // namespace basVarnholt

@@ -33,6 +33,7 @@ void VarnholtTest::SetUp() {
   ClearStoredSettings();
   QDir cwd(QDir::currentPath());
   for (const QString& f : cwd.entryList(QDir::Files | QDir::Hidden)) cwd.remove(f);
+  QDir(cwd.filePath(QStringLiteral("replays"))).removeRecursively();
   SetServices(fakes.AsServices());
 }
 

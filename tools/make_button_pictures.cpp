@@ -15,6 +15,8 @@
 
 namespace {
 
+void PlayMark(QPainter& p, double s, double size);
+
 using Draw = std::function<void(QPainter&, double s)>;
 
 const QColor kOutline(40, 40, 48);
@@ -194,6 +196,29 @@ void Envelope(QPainter& p, double s) {
   p.drawEllipse(QPointF(s * 0.5, s * 0.56), s * 0.09, s * 0.09);
 }
 
+// A strip of film with a play mark: the sets kept to be watched again.
+void Film(QPainter& p, double s) {
+  const QRectF strip(s * 0.08, s * 0.16, s * 0.84, s * 0.68);
+  p.setPen(Pen(kOutline, s / 16));
+  p.setBrush(QColor(60, 60, 70));
+  p.drawRect(strip);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(235, 235, 220));
+  for (int i = 0; i < 4; ++i) {
+    const double x = s * (0.15 + 0.19 * i);
+    p.drawRect(QRectF(x, s * 0.21, s * 0.09, s * 0.07));
+    p.drawRect(QRectF(x, s * 0.72, s * 0.09, s * 0.07));
+  }
+  PlayMark(p, s, 0.5);
+}
+
+void PlayMark(QPainter& p, double s, double size) {
+  const double c = s * 0.5, h = s * size * 0.5;
+  p.setPen(Pen(QColor(20, 90, 20), s / 20));
+  p.setBrush(QColor(90, 210, 80));
+  p.drawPolygon(QPolygonF{{c - h * 0.7, c - h}, {c - h * 0.7, c + h}, {c + h, c}});
+}
+
 void Pointer(QPainter& p, double s) {
   QPolygonF a{{0.03, 0.03}, {0.03, 0.80}, {0.24, 0.60}, {0.40, 0.94}, {0.54, 0.87}, {0.38, 0.54}, {0.66, 0.54}};
   for (QPointF& pt : a) pt *= s * 0.9;
@@ -225,6 +250,8 @@ int main(int argc, char** argv) {
   Save(dir, "button_delete", 28, [](QPainter& p, double s) { Cross(p, s, QColor(210, 50, 40)); });
   Save(dir, "button_quit", 28, Door);
   Save(dir, "button_mail", 28, Envelope);
+  Save(dir, "button_replays", 28, Film);
+  Save(dir, "button_watch", 16, [](QPainter& p, double s) { PlayMark(p, s, 0.8); });
   Save(dir, "cursor_pointer", 32, Pointer);
   return 0;
 }

@@ -14,7 +14,7 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl xdotool python3
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang xdotool python3
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
   xcompmgr openbox
 )

@@ -86,7 +86,7 @@ TEST_F(NetworkSet, AWholeSetThroughTheWindowsOfEitherSide) {
                        [&](int fd) { other.Attach(new net::Connection(fd, net::Timing{}), "0815", options); });
       duel = net::DuelSession::Join(QStringLiteral("127.0.0.1"), listener->Port(), "0815");
     }
-    lock_ = basVarnholt::Main(true);
+    lock_ = basVarnholt::Main(QStringLiteral("frmGetPlayers"));
     ASSERT_NE(lock_, nullptr);
     frmGetPlayers* list = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -179,7 +179,7 @@ TEST_F(NetworkSet, TheOtherSideLeavingAbandonsTheSet) {
   QObject::connect(listener.get(), &net::Listener::Accepted, &other,
                    [&](int fd) { other.Attach(new net::Connection(fd, net::Timing{}), "0815", {5, false, false, false}); });
   net::DuelSession::Join(QStringLiteral("127.0.0.1"), listener->Port(), "0815");
-  lock_ = basVarnholt::Main(true);
+  lock_ = basVarnholt::Main(QStringLiteral("frmGetPlayers"));
   ASSERT_NE(lock_, nullptr);
   frmGetPlayers* list = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -8,6 +8,8 @@
 #include "common/Random.h"
 #include "game/GameWindowFixture.h"
 #include "roster/RosterFixture.h"
+#include "replay/ReplayStore.h"
+#include "replay/SetReplay.h"
 #include "shell/CommandLine.h"
 
 namespace {
@@ -91,6 +93,23 @@ TEST_F(SeedTest, OneSeedRepeatsTheWholeSetAndAnotherDoesNot) {
 
   EXPECT_NE(other.grounds.front(), first.grounds.front());
   EXPECT_NE(other.winds, first.winds);
+}
+
+// The game window keeps every set it plays as a replay of its own, which plays again to the
+// same end without touching the player file.
+TEST_F(SeedTest, EachSetInTheWindowIsKeptAsAReplayThatAgrees) {
+  const SetPlayed played = Play("31337");
+  const std::vector<replay::ReplayEntry> kept = replay::ListReplays(replay::ReplayFolder());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].error.isEmpty()) << kept[0].error.toStdString();
+  EXPECT_TRUE(kept[0].completed);
+  EXPECT_EQ(kept[0].rounds, 5);
+  EXPECT_EQ(kept[0].second, "Computer");
+  const QByteArray bytes = FileBytes(kept[0].path);
+  const replay::ReplayOutcome out = replay::Verify(bytes.toStdString());
+  EXPECT_EQ(out.status, replay::ReplayOutcome::Agree) << out.message;
+  EXPECT_EQ(out.session.RoundsWon[1] + out.session.RoundsWon[2], 5);
+  EXPECT_EQ(FileBytes("Varnholt.Data"), played.playerFile) << "checking the replay changed no standings";
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   const QList<ZorButton*> buttons = w->findChildren<ZorButton*>();
-  ASSERT_EQ(buttons.size(), 6);
+  ASSERT_EQ(buttons.size(), 7);  // with Replays
   for (const ZorButton* b : buttons) {
     SCOPED_TRACE(qPrintable(b->objectName()));
     EXPECT_EQ(b->ButtonType(), zor::kTransparent);

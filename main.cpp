@@ -17,7 +17,7 @@
 #include "shell/WindowRegistry.h"
 #include "shell/basVarnholt.h"
 #include "game/ReplayWatch.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "shell/WindowNames.h"
 #include <QFile>
 

@@ -61,9 +61,9 @@ RoundResult PlayRound(ComputerAim& aim, int skill, bool windOn, int roundNumber,
     const AimResult aimed = aim.ComputerTurn(view, speed, angle, skill, random);
     speed.value = aimed.speed;
     angle.value = aimed.angle;
-    if (aim.ComputerMinAngle > 90) result.steepMinimum = true;
+    if (aim.MinAngle() > 90) result.steepMinimum = true;
     const game::Shot shot = game::FireShot(field, 2, speed.value, angle.value, wind, menLeft[1]);
-    aim.ComputerLastImpact = shot.impact.x;
+    aim.Remember(2, shot.impact.x);
     ++result.shots;
     std::int16_t turn = 2;
     const game::ShotFlags flags = game::FlagsFor(shot.judgement);

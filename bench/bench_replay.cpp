@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "tests/replay/LiveSet.h"
 
 int main(int argc, char** argv) {

@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
   }
   std::sort(ms.begin(), ms.end());
+  const QTableWidget* grid = window.findChild<QTableWidget*>(QStringLiteral("grid"));
   std::printf("rebuild of the Player List grid from %d players (%d runs): median %.2f ms, min %.2f ms, max %.2f ms\n",
-              window.grid->rowCount(), runs, ms[ms.size() / 2], ms.front(), ms.back());
+              grid->rowCount(), runs, ms[ms.size() / 2], ms.front(), ms.back());
   std::printf("messages shown: %d\n", prompter.shown);
   window.close();
-  return window.grid->rowCount() == kPlayers ? 0 : 1;
+  return grid->rowCount() == kPlayers ? 0 : 1;
 }

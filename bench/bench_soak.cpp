@@ -88,14 +88,18 @@ QWidget* OpenSummary() {
 // One set from the Player List back to the Player List; false when something never came.
 bool PlaySet(int& rounds) {
   frmGetPlayers* list = nullptr;
-  if (!WaitFor([&] { return (list = Shown<frmGetPlayers>("frmGetPlayers")) && list->grid->rowCount() > 0; }))
+  QTableWidget* grid = nullptr;
+  if (!WaitFor([&] {
+        return (list = Shown<frmGetPlayers>("frmGetPlayers")) && (grid = list->findChild<QTableWidget*>("grid")) &&
+               grid->rowCount() > 0;
+      }))
     return false;
-  QTableWidgetItem* gunner = list->grid->findItems(QStringLiteral("Gunner"), Qt::MatchExactly).value(0);
+  QTableWidgetItem* gunner = grid->findItems(QStringLiteral("Gunner"), Qt::MatchExactly).value(0);
   if (!gunner) return false;
-  const QPoint at = list->grid->visualItemRect(gunner).center();
-  QTest::mouseClick(list->grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseClick(list->chkComputer, Qt::LeftButton);
+  const QPoint at = grid->visualItemRect(gunner).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseClick(list->findChild<QCheckBox*>("chkComputer"), Qt::LeftButton);
 
   frmGetSkillLevel* skill = nullptr;
   if (!WaitFor([&] { return (skill = Shown<frmGetSkillLevel>("frmGetSkillLevel")) != nullptr; })) return false;

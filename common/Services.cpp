@@ -1,5 +1,7 @@
 #include "common/Services.h"
 
+#include <QObject>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +10,10 @@ Services g_services;
 }
 
 Services& services() { return g_services; }
+
+void Clock::After(QObject* context, int ms, std::function<void()> then) {
+  QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(then));
+}
 
 void SetServices(const Services& s) {
   if (!s.prompter || !s.sound || !s.links || !s.clock || !s.random || !s.printing || !s.screen) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 class QWidget;
 
 enum class PromptIcon { None, Critical, Question, Exclamation, Information };
@@ -72,6 +74,9 @@ class Clock {
   int Seconds() const { return Now().time().second(); }
   // How many real milliseconds one of the game's one-second waits lasts; tests shorten it.
   virtual int SecondMilliseconds() const { return 1000; }
+  // Runs `then` after `ms` milliseconds without blocking the event loop; nothing runs if
+  // `context` is gone by then. A test's clock may hold the waits and let their time pass.
+  virtual void After(QObject* context, int ms, std::function<void()> then);
 };
 
 class RandomSource {

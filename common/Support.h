@@ -14,7 +14,7 @@ constexpr double kNanosecondsPerIteration = 0.4;
 inline double DelayNanoseconds(std::int32_t count) { return count * kNanosecondsPerIteration; }
 
 // Runs `then` after `ms` milliseconds without blocking the event loop; nothing runs if
-// `context` is gone by then.
+// `context` is gone by then. The wait is the clock's (Clock::After).
 void After(QObject* context, int ms, std::function<void()> then);
 
 }  // namespace Support

@@ -45,7 +45,7 @@ void ComputerAim::AvoidRepeatedMiss(const AimField& field, SliderMoves& moves) {
     return std::find(fired_.begin(), fired_.end(), std::pair{moves.Speed(), moves.Angle()}) != fired_.end();
   };
   // Every shot fired here so far missed (a hit ends the round). Positive misses fell short.
-  int step = ComputerMiss >= 0 ? 1 : -1;
+  int step = miss_ >= 0 ? 1 : -1;
   for (int tries = 0; firedBefore() && tries < 2000; ++tries) {
     const int before = moves.Speed();
     moves.AddSpeed(step);
@@ -81,35 +81,35 @@ AimResult ComputerAim::ComputerTurn(const AimField& field, AimSlider speed, AimS
   const int r = Standard::RandomInt(random, static_cast<std::int16_t>(4 - skill), static_cast<std::int16_t>(skill - 4));
   result.skillError = r;
 
-  if (ComputerMiss == 0) {
-    ComputerMiss = static_cast<std::int16_t>(field.pieceX2 - field.pieceX1);
-    ComputerMinAngle = static_cast<std::int16_t>(MinimumAngle(field));
+  if (miss_ == 0) {
+    miss_ = static_cast<std::int16_t>(field.pieceX2 - field.pieceX1);
+    minAngle_ = static_cast<std::int16_t>(MinimumAngle(field));
     moves.AddSpeed((field.pieceY1 - field.pieceY2) / 5);
     if (field.wind != 0) moves.AddSpeed(field.wind);
     moves.AddAngle(r / 2 + 3);
     moves.AddSpeed(r);
-    moves.AddAngle((600 - ComputerMiss) / 50);
+    moves.AddAngle((600 - miss_) / 50);
   } else {
-    ComputerMiss = static_cast<std::int16_t>(ComputerLastImpact - field.pieceX1);
-    if (ComputerLastImpact > field.ridgeX) {
+    miss_ = static_cast<std::int16_t>(lastImpact_ - field.pieceX1);
+    if (lastImpact_ > field.ridgeX) {
       // The shell fell back on the computer's own side of the ridge.
-      if (moves.Angle() < ComputerMinAngle + 3) moves.AddAngle(2);
-      moves.AddSpeed(ComputerMiss / (skill + 4));
-    } else if (ComputerLastImpact < 2) {
+      if (moves.Angle() < minAngle_ + 3) moves.AddAngle(2);
+      moves.AddSpeed(miss_ / (skill + 4));
+    } else if (lastImpact_ < 2) {
       const int k = Standard::RandomInt(random, 3, 5);
       moves.AddAngle(k);
       moves.AddSpeed(4 * k);
-    } else if (std::abs(ComputerMiss) > 70) {
-      moves.AddAngle(r - ComputerMiss / 50);
+    } else if (std::abs(miss_) > 70) {
+      moves.AddAngle(r - miss_ / 50);
       moves.AddSpeed(r);
     } else {
-      moves.AddSpeed(2 * (ComputerMiss / (skill + 3) + r));
+      moves.AddSpeed(2 * (miss_ / (skill + 3) + r));
     }
   }
 
-  if (moves.Angle() < ComputerMinAngle) {
-    moves.AddSpeed((ComputerMinAngle - moves.Angle()) * 4 + r);
-    moves.SetAngle(ComputerMinAngle);
+  if (moves.Angle() < minAngle_) {
+    moves.AddSpeed((minAngle_ - moves.Angle()) * 4 + r);
+    moves.SetAngle(minAngle_);
   }
 
   if (AvoidRepeatedMisses) AvoidRepeatedMiss(field, moves);

@@ -45,16 +45,22 @@ struct AimResult {
   std::vector<AimChange> changes;
 };
 
-// The computer's memory of one set, kept by the game window for its whole life.
+// The computer's memory of one set, kept by the set's model (game::SetPlay) for the set.
 class ComputerAim {
  public:
   // Signed distance from player 1's piece to where the last shell ended (positive: short,
   // on the computer's side); 0 when there is no shot to learn from.
-  std::int16_t ComputerMiss = 0;
+  std::int16_t Miss() const { return miss_; }
   // Column where the computer's last shell ended; may lie outside 1..1000.
-  std::int16_t ComputerLastImpact = 0;
+  std::int16_t LastImpact() const { return lastImpact_; }
   // Lowest elevation the computer uses; fixed by its first estimate.
-  std::int16_t ComputerMinAngle = 0;
+  std::int16_t MinAngle() const { return minAngle_; }
+
+  // Where a shell fired by `player` ended. The computer (player 2) learns from its own shells
+  // only: a human's shot between two of its own leaves the memory as it was.
+  void Remember(int player, std::int16_t impact) {
+    if (player == 2) lastImpact_ = impact;
+  }
 
   // A shot that missed is never fired again on the same battlefield: the speed walks one step
   // at a time towards the target until the settings are new. Off, the corrections alone
@@ -63,7 +69,7 @@ class ComputerAim {
   bool AvoidRepeatedMisses = true;
 
   // Start of a set: the next shot is estimated afresh.
-  void Forget() { ComputerMiss = 0; }
+  void Forget() { miss_ = 0; }
 
   // Skill 4 = Good, 5 = Fair, 6 = Poor; any other value plays as Fair.
   static int EffectiveSkill(int skillLevel);
@@ -76,6 +82,7 @@ class ComputerAim {
   static int MinimumAngle(const AimField& field);
 
  private:
+  friend struct ComputerAimRecall;  // tests start from a memory they describe
   class SliderMoves;
   struct FieldKey {
     int pieceX1 = 0, pieceY1 = 0, pieceX2 = 0, ridgeX = 0;
@@ -83,6 +90,9 @@ class ComputerAim {
   };
   void AvoidRepeatedMiss(const AimField& field, SliderMoves& moves);
 
+  std::int16_t miss_ = 0;
+  std::int16_t lastImpact_ = 0;
+  std::int16_t minAngle_ = 0;
   FieldKey firedOn_;
   std::vector<std::pair<int, int>> fired_;  // speed and angle of the shots on that battlefield
 };

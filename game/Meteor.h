@@ -9,9 +9,9 @@
 //  3. With a meteor: turn the lightning timer off if the Lightning box is checked. Start a
 //     MeteorPlayback and, on every frame, hand its Advance(elapsed) to PaintMeteorFrame()
 //     (WeatherPainter.h); `elapsed` comes from a monotonic clock started with the meteor.
-//  4. Once a frame reports `finished`: if `strike` is set, call Explode(strike->x, strike->y)
-//     with MeteorStrike set (a plain, silent burst that changes the field as bursts do) and
-//     clear MeteorStrike; then, Lightning box checked, turn the lightning timer on again.
+//  4. Once a frame reports `finished`: if `strike` is set, explode at it as a meteor's strike
+//     (a plain, silent burst that changes the field as bursts do); then, Lightning box
+//     checked, turn the lightning timer on again.
 // Every RandomInt of the event is drawn here, in the order of the rules, and no other: the
 // chance, the start column and height, the direction (only for starts in 100..900), the
 // descent bias, one per step, and then one per recorded point for the pen width.

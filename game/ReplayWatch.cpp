@@ -9,7 +9,7 @@
 #include "common/PlainText.h"
 #include "common/Twips.h"
 #include "game/SetPlay.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "shell/WindowNames.h"
 
 namespace {

@@ -129,7 +129,7 @@ Shot SetPlay::Fire(int speed, int angle) {
   ++shotsInSet_;
   Shot shot = FireShot(field_, me, speed, angle, wind_, menLeft_[3 - me]);
   lastImpact_ = shot.impact;
-  if (IsComputerTurn()) aim_.ComputerLastImpact = shot.impact.x;
+  aim_.Remember(me, shot.impact.x);
   flags_ = FlagsFor(shot.judgement);
   s_.SelfHit = flags_.SelfHit;
   s_.DirectHit = flags_.DirectHit;

@@ -262,7 +262,7 @@ void frmPlayGame::LoadPreferences() {
   } else {
     for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
   }
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
 }
 
 void frmPlayGame::StartRound() {
@@ -352,7 +352,7 @@ void frmPlayGame::HumanTurn() {
   chkSound_Click();
   ui_.chkMeteors->setEnabled(!duel_);
   ui_.chkLightning->setEnabled(!duel_);
-  SetHazardTimers(true);
+  SetHazardTimers(true, true);
   ui_.chkWind->setEnabled(!duel_);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
@@ -458,8 +458,7 @@ void frmPlayGame::ShowSummary(std::function<void()> whenClosed) {
 
 void frmPlayGame::cmdQuit_Click() {
   if (closing_ || play_.phase() == Phase::Leaving) return;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   // Closing a replay asks nothing and keeps no setting.
   if (watch_) return Leave();
   if (play_.QuitNeedsConfirmation()) {
@@ -468,7 +467,7 @@ void frmPlayGame::cmdQuit_Click() {
                PromptIcon::None, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::No) {
       play_.Touch();
-      SetHazardTimers(true);
+      SetHazardTimers(true, true);
       return;
     }
   }
@@ -494,8 +493,7 @@ void frmPlayGame::Leave() {
 
 void frmPlayGame::StopEverything() {
   closing_ = true;
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   animation_->Stop();
   burst_->Stop();
   hazards_->Stop();

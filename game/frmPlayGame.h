@@ -40,11 +40,6 @@ class frmPlayGame : public QWidget {
   // True while a shot or burst is being drawn.
   bool Animating() const;
 
-  // The burst of an explosion at (x, y) with the present hit flags; `then` runs after it.
-  // A meteor sets MeteorStrike around it so that it plays no explosion sound.
-  void Explode(int x, int y, std::function<void()> then);
-  bool MeteorStrike = false;
-
   // ---- Handlers --------------------------------------------------------------------------
   void cmdShoot_Click();
   void cmdQuit_Click();
@@ -88,7 +83,10 @@ class frmPlayGame : public QWidget {
   void HumanTurn();
   void ComputerTurn();
   void FireShot();
-  void AppendExplode(Timeline& timeline, int x, int y);
+  // The burst of an explosion at (x, y) with the present hit flags; `then` runs after it. A
+  // meteor's strike is a plain, silent burst.
+  void Explode(int x, int y, bool meteorStrike, std::function<void()> then);
+  void AppendExplode(Timeline& timeline, int x, int y, bool meteorStrike);
   double PointWait() const;
   void PlaySound(const QString& name) const;
   void ResolveShot();
@@ -110,7 +108,9 @@ class frmPlayGame : public QWidget {
   void StopEverything();
   void SetPlayerControlsEnabled(int player, bool enabled);
   void DisableShotControls();
-  void SetHazardTimers(bool on);
+  // The one place the hazard timers change: true starts one (only while its box is ticked),
+  // false stops it, nullopt leaves it as it is.
+  void SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning);
   void UpdateTabOrder();
   int PenWidth() const;
   int Second() const;

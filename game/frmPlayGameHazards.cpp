@@ -3,6 +3,7 @@
 #include "game/frmPlayGame.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 #include "common/Support.h"
 #include "game/FieldSurface.h"
@@ -14,6 +15,17 @@
 using basVarnholt::session;
 using game::Phase;
 
+void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
+  // A replay's hazards come from its log, never from the timers; a duel's only from the host's.
+  const bool watching = watch_ != nullptr || !OwnHazards();
+  const auto set = [watching](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
+    if (!on) return;
+    *on && !watching && box->isChecked() ? timer->start() : timer->stop();
+  };
+  set(ui_.timerMeteors, ui_.chkMeteors, meteors);
+  set(ui_.timerLightning, ui_.chkLightning, lightning);
+}
+
 void frmPlayGame::timerMeteors_Timer() { ShowMeteor(play_.MeteorTick(game::ColoursOf(*ui_.picGameField))); }
 
 void frmPlayGame::ShowMeteor(std::optional<game::Meteor> meteor) {
@@ -21,14 +33,12 @@ void frmPlayGame::ShowMeteor(std::optional<game::Meteor> meteor) {
     if (watch_) ReplayDisagrees(QStringLiteral("no meteor falls where the replay has one"));
     return;
   }
-  if (ui_.chkLightning->isChecked()) ui_.timerLightning->stop();
+  SetHazardTimers(std::nullopt, false);
   const std::optional<game::FieldPoint> strike = meteor->strike;
   hazards_->PlayMeteor(std::move(*meteor), session().GameSpeed, [this, strike] {
     drawWidth_ = 1;
     if (!strike) return MeteorOver();
-    MeteorStrike = true;
-    Explode(strike->x, strike->y, [this] { MeteorOver(); });
-    MeteorStrike = false;
+    Explode(strike->x, strike->y, /*meteorStrike=*/true, [this] { MeteorOver(); });
   });
 }
 
@@ -37,7 +47,7 @@ void frmPlayGame::MeteorOver() {
   play_.EndMeteor();
   if (!falling || closing_) return;
   if (watch_) return watch_->HumanTurn(play_);
-  if (ui_.chkLightning->isChecked() && OwnHazards()) ui_.timerLightning->start();
+  SetHazardTimers(std::nullopt, true);
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
   if (duel_) PumpDuel();
 }
@@ -50,8 +60,7 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
     if (watch_) ReplayDisagrees(QStringLiteral("no lightning strikes where the replay has it"));
     return;
   }
-  ui_.timerMeteors->stop();
-  ui_.timerLightning->stop();
+  SetHazardTimers(false, false);
   const QPointer<QWidget> focus = focusWidget();
   setEnabled(false);
   const QImage before = ui_.picGameField->SaveScreen();
@@ -63,7 +72,7 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
       if (focus) focus->setFocus(Qt::OtherFocusReason);
       play_.EndLightning();
       if (watch_) return watch_->HumanTurn(play_);
-      if (ui_.chkMeteors->isChecked() && OwnHazards()) ui_.timerMeteors->start();
+      SetHazardTimers(true, std::nullopt);
       if (duel_) PumpDuel();
     });
   });

@@ -49,13 +49,13 @@ void frmPlayGame::chkTrajectory_Click() {
 void frmPlayGame::chkMeteors_Click() {
   play_.Touch();
   if (watch_) return;
-  ui_.chkMeteors->isChecked() && OwnHazards() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
+  SetHazardTimers(true, std::nullopt);
 }
 
 void frmPlayGame::chkLightning_Click() {
   play_.Touch();
   if (watch_) return;
-  ui_.chkLightning->isChecked() && OwnHazards() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
+  SetHazardTimers(std::nullopt, true);
 }
 
 void frmPlayGame::chkWind_Click() {

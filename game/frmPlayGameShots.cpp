@@ -32,15 +32,9 @@ void frmPlayGame::DisableShotControls() {
   for (const auto& [box, control] : ui_.Boxes()) control->setEnabled(false);
   SetPlayerControlsEnabled(play_.Turn(), false);
   if (layout_.compact) ui_.FieldPiece_[1]->setEnabled(false), ui_.FieldPiece_[2]->setEnabled(false);
-  SetHazardTimers(false);
+  SetHazardTimers(false, false);
 }
 
-void frmPlayGame::SetHazardTimers(bool on) {
-  if (watch_) on = false;  // a replay's hazards come from its log
-  on = on && OwnHazards();
-  on && ui_.chkMeteors->isChecked() ? ui_.timerMeteors->start() : ui_.timerMeteors->stop();
-  on && ui_.chkLightning->isChecked() ? ui_.timerLightning->start() : ui_.timerLightning->stop();
-}
 
 void frmPlayGame::cmdShoot_Click() {
   const Phase phase = play_.phase();
@@ -75,7 +69,7 @@ void frmPlayGame::FireShot() {
   if (j.end == game::ShotEnd::OutOfBounds) {
     animation_->Then([this] { PlaySound(QStringLiteral("outofbounds")); });
   } else {
-    AppendExplode(*animation_, j.burst.x, j.burst.y);
+    AppendExplode(*animation_, j.burst.x, j.burst.y, false);
   }
   animation_->Start([this] { ResolveShot(); });
 }
@@ -86,18 +80,18 @@ void frmPlayGame::PlaySound(const QString& name) const {
   if (SoundOn_) Standard::PlayWave(name);
 }
 
-void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y) {
+void frmPlayGame::AppendExplode(Timeline& timeline, int x, int y, bool meteorStrike) {
   const game::ShotFlags& f = play_.Flags();
   const game::BurstLook b = game::BurstFor({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, f.SelfHit,
-                                           f.DirectHit, f.NearMiss, MeteorStrike);
+                                           f.DirectHit, f.NearMiss, meteorStrike);
   ShotDrawing::AppendBurst(timeline, *ui_.picGameField, b, PointWait(),
                            [this](const QString& sound) { PlaySound(sound); });
   timeline.Then([this] { drawWidth_ = 1; });
 }
 
-void frmPlayGame::Explode(int x, int y, std::function<void()> then) {
+void frmPlayGame::Explode(int x, int y, bool meteorStrike, std::function<void()> then) {
   burst_->Clear();
-  AppendExplode(*burst_, x, y);
+  AppendExplode(*burst_, x, y, meteorStrike);
   burst_->Start(std::move(then));
 }
 

@@ -38,14 +38,6 @@ class frmManual : public QWidget {
   std::int16_t CurrentTopic = 0;
   QString AboutText;
 
-  ZorButton* cmdHelpTopic = nullptr;
-  ZorButton* cmdPrintHelp = nullptr;
-  ZorButton* cmdReturn = nullptr;
-  QLabel* labelHelpTopic = nullptr;
-  QPlainTextEdit* txtManual = nullptr;
-  QMenu* menuHelpMenu = nullptr;
-  // Items 1..15 of the menu (index 0 unused); separators included.
-  std::array<QAction*, kItems + 1> menuHelpTopic{};
   QPixmap imgBackground;
 
  protected:
@@ -54,6 +46,16 @@ class frmManual : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Tests find the controls by these object names.
+  ZorButton* cmdHelpTopic = nullptr;
+  ZorButton* cmdPrintHelp = nullptr;
+  ZorButton* cmdReturn = nullptr;
+  QLabel* labelHelpTopic = nullptr;
+  QPlainTextEdit* txtManual = nullptr;
+  QMenu* menuHelpMenu = nullptr;
+  // Items 1..15 of the menu (index 0 unused); separators included.
+  std::array<QAction*, kItems + 1> menuHelpTopic{};
+
   void Form_Load();
   void Form_Activate();
   void PlaceOnScreen();

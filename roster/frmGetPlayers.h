@@ -51,7 +51,16 @@ class frmGetPlayers : public QWidget {
   void optRounds_Click(int index);
   void optFormFade_Click(int index);
 
-  // Controls, named as the handlers above refer to them; index 0 of the arrays is unused.
+  Fader* fader() { return &fader_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Controls, named as the handlers refer to them (tests find them by these object names);
+  // index 0 of the arrays is unused.
   ZorButton* cmdHelp = nullptr;
   ZorButton* cmdAdd = nullptr;
   ZorButton* cmdModify = nullptr;
@@ -67,14 +76,7 @@ class frmGetPlayers : public QWidget {
   std::array<QRadioButton*, 4> optScreenSize{};
   std::array<QRadioButton*, 4> optRounds{};
   std::array<QRadioButton*, 3> optFormFade{};
-  Fader* fader() { return &fader_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void Form_Load();
   void Form_Activate();
   void EnterKey();

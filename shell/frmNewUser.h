@@ -20,9 +20,6 @@ class frmNewUser : public QWidget {
   // The tile for a density: the "@2x" copy from 1.5 device pixels per pixel on.
   static QPixmap TileFor(qreal devicePixelRatio);
 
-  QLabel* lbl = nullptr;
-  QCheckBox* chk = nullptr;
-  ZorButton* cmdContinue = nullptr;
   Fader* Fading() const { return fader_; }
 
  protected:
@@ -31,6 +28,11 @@ class frmNewUser : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // Tests find the controls by these object names.
+  QLabel* lbl = nullptr;
+  QCheckBox* chk = nullptr;
+  ZorButton* cmdContinue = nullptr;
+
   void Form_Load();
   void Form_Activate();
   void Unload();

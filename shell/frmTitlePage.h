@@ -20,15 +20,6 @@ class frmTitlePage : public QWidget {
   void labelZorContact_Click(int index);
   void cmdContinue_Click();
 
-  QLabel* labelAppTitle = nullptr;
-  QLabel* labelAppDescription = nullptr;
-  QLabel* labelVersion = nullptr;
-  QLabel* labelCopyright = nullptr;
-  QLabel* labelZorSoftware = nullptr;
-  QLabel* labelZorAddress = nullptr;
-  std::array<QLabel*, 3> labelZorContact{};    // 1, 2
-  std::array<AnimatedPicture*, 3> anigiff{};   // 1, 2
-  ZorButton* cmdContinue = nullptr;
   Fader* Fading() const { return fader_; }
 
  protected:
@@ -38,6 +29,17 @@ class frmTitlePage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Tests find the controls by these object names.
+  QLabel* labelAppTitle = nullptr;
+  QLabel* labelAppDescription = nullptr;
+  QLabel* labelVersion = nullptr;
+  QLabel* labelCopyright = nullptr;
+  QLabel* labelZorSoftware = nullptr;
+  QLabel* labelZorAddress = nullptr;
+  std::array<QLabel*, 3> labelZorContact{};    // 1, 2
+  std::array<AnimatedPicture*, 3> anigiff{};   // 1, 2
+  ZorButton* cmdContinue = nullptr;
+
   void BuildControls();
   void Form_Load();
   void Form_Activate();

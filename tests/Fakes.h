@@ -3,13 +3,16 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
+#include <vector>
 
-#include "shell/QtServices.h"
+#include "RecordingPage.h"
 #include "common/Random.h"
 #include "common/Services.h"
-#include "RecordingPage.h"
+#include "shell/QtServices.h"
 
 struct RecordedMessage {
   MessageRequest request;
@@ -56,6 +59,37 @@ class FakeClock : public Clock {
   QDateTime Now() const override { return now; }
   int SecondMilliseconds() const override { return secondMs; }
   void SetSeconds(int s) { now.setTime(QTime(now.time().hour(), now.time().minute(), s)); }
+
+  // Held, the waits of Support::After run only when Pass moves this clock past their end;
+  // otherwise they are real timers of the shortened length.
+  bool holdWaits = false;
+  void After(QObject* context, int ms, std::function<void()> then) override {
+    if (!holdWaits) return Clock::After(context, ms, std::move(then));
+    held_.push_back({QPointer<QObject>(context), passedMs_ + ms, std::move(then)});
+  }
+  int HeldWaits() const { return static_cast<int>(held_.size()); }
+  // Lets `ms` milliseconds pass: the time of day moves on, and every held wait that has ended
+  // runs, in the order of its end.
+  void Pass(int ms) {
+    passedMs_ += ms;
+    now = now.addMSecs(ms);
+    for (;;) {
+      auto due = std::min_element(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.end < b.end; });
+      if (due == held_.end() || due->end > passedMs_) return;
+      const Held wait = std::move(*due);
+      held_.erase(due);
+      if (wait.context) wait.then();
+    }
+  }
+
+ private:
+  struct Held {
+    QPointer<QObject> context;
+    std::int64_t end = 0;
+    std::function<void()> then;
+  };
+  std::vector<Held> held_;
+  std::int64_t passedMs_ = 0;
 };
 
 // Returns the scripted values in order, then falls back to a seeded generator.

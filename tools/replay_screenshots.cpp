@@ -13,7 +13,7 @@
 #include "button/ZorButton.h"
 #include "common/Random.h"
 #include "game/frmPlayGame.h"
-#include "replay/frmReplays.h"
+#include "game/frmReplays.h"
 #include "shell/DataFolder.h"
 #include "shell/QtServices.h"
 #include "shell/Session.h"

@@ -133,6 +133,22 @@ TEST(RecipesTest, ShadedDefaultDrawsItsCaptionBoldForThatStepOnly) {
   EXPECT_EQ(order, (std::vector<std::string>{"bold", "text", "unbold"}));
 }
 
+TEST(RecipesTest, RoundedRimCornersAreTheFourPixelsInsideTheCorners) {
+  // Each state of the rounded recipe, enabled and not: exactly these four pixels, in order.
+  const std::vector<std::pair<int, int>> corners = {{1, 1}, {1, 28}, {98, 1}, {98, 28}};
+  for (bool enabled : {true, false}) {
+    for (int state : {kStateUp, kStateDown}) {
+      ButtonLook look = Look(kRounded);
+      look.props.Enabled = enabled;
+      RecordingCanvas canvas;
+      PaintFace(state, look, canvas);
+      std::vector<std::pair<int, int>> pixels;
+      for (const auto& call : canvas.Of("pixel")) pixels.emplace_back(call.x, call.y);
+      EXPECT_EQ(pixels, corners) << "state " << state << (enabled ? "" : ", disabled");
+    }
+  }
+}
+
 TEST(RecipesTest, RoundedInnerRimWarmWhenHoveredCoolWhenFocusedOrDefault) {
   auto firstRim = [](ButtonLook look) {
     RecordingCanvas canvas;

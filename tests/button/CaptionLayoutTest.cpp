@@ -67,11 +67,11 @@ TEST(PlacePictureTest, BesideTheCaptionOrCentred) {
 }
 
 TEST(CutPixelsTest, RoundedLosesThreePerCornerShadedTwo) {
+  // Three pixels of each corner of a 10 x 10 button, every one of them named.
   auto cuts = CutPixels(kRounded, 10, 10);
-  EXPECT_EQ(cuts.size(), 12u);
   std::sort(cuts.begin(), cuts.end());
-  EXPECT_TRUE(std::unique(cuts.begin(), cuts.end()) == cuts.end());
-  EXPECT_TRUE(std::binary_search(cuts.begin(), cuts.end(), std::pair{8, 9}));
+  EXPECT_EQ(cuts, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 8}, {0, 9}, {1, 0}, {1, 9},
+                                                    {8, 0}, {8, 9}, {9, 0}, {9, 1}, {9, 8}, {9, 9}}));
   EXPECT_EQ(CutPixels(kShaded, 10, 10), (std::vector<std::pair<int, int>>{{0, 9}, {9, 0}}));
   EXPECT_TRUE(CutPixels(kTransparent, 10, 10).empty());
 }

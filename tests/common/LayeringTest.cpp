@@ -85,7 +85,12 @@ TEST(LayeringTest, NoLogicFileIncludesAWidgetOrAWindowHeader) {
 }
 
 TEST(LayeringTest, NoTwoFoldersIncludeEachOther) {
-  const QStringList folders = {"shell", "roster", "game", "results", "manual", "common", "button", "audio", "print"};
+  // Every folder of the two libraries, and the two modules' own.
+  const SourceLists lists = ReadSourceLists();
+  QStringList folders = {"audio", "print"};
+  for (const QString& file : lists.logic + QStringList(lists.windows.cbegin(), lists.windows.cend()))
+    if (const QString folder = file.section(QLatin1Char('/'), 0, 0); !folders.contains(folder)) folders << folder;
+  ASSERT_GT(folders.size(), 2);
   QMap<QString, QStringList> uses;  // "from>to" -> the includes that make the edge
   for (const QString& folder : folders) {
     const QDir dir(QStringLiteral(VARNHOLT_SOURCE_DIR "/") + folder);

@@ -23,6 +23,7 @@
 #include "shell/QtServices.h"
 #include "game/frmPlayGame.h"
 #include "results/frmSummary.h"
+#include "roster/PlayerListProbe.h"
 #include "roster/FriendMail.h"
 #include "roster/RosterFixture.h"
 #include "roster/Windows1252.h"
@@ -117,7 +118,7 @@ class HostileNames : public RosterTest, public ::testing::WithParamInterface<QSt
 
   frmGetPlayers* OpenList() {
     auto* w = qobject_cast<frmGetPlayers*>(WindowRegistry::Show("frmGetPlayers"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->grid->rowCount() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PlayerListProbe(w).grid->rowCount() > 0; }, 10000));
     ProcessEvents();
     return w;
   }
@@ -126,10 +127,10 @@ class HostileNames : public RosterTest, public ::testing::WithParamInterface<QSt
     ProcessEvents();
   }
   static void ClickRow(frmGetPlayers* w, int row, bool twice = false) {
-    QTableWidgetItem* item = w->grid->item(row - 1, 0);
-    const QPoint at = w->grid->visualItemRect(item).center();
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, at);
-    if (twice) QTest::mouseDClick(w->grid->viewport(), Qt::LeftButton, {}, at);
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(row - 1, 0);
+    const QPoint at = PlayerListProbe(w).grid->visualItemRect(item).center();
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, at);
     ProcessEvents();
   }
   // Paints the whole window, as the screen would, so every label lays its text out.
@@ -154,23 +155,23 @@ TEST_P(HostileNames, AreStoredByteForByteAndShownLiterallyEverywhere) {
   // Added through the Add dialog, stored as typed.
   frmGetPlayers* list = OpenList();
   answerer.inputs = {name};
-  Click(list->cmdAdd);
+  Click(PlayerListProbe(list).cmdAdd);
   const QByteArray file = FileBytes("Varnholt.Data");
   ASSERT_EQ(file.size(), 2 * 29);
   EXPECT_EQ(file.mid(29, 20), nameBytes);
-  ASSERT_EQ(list->grid->rowCount(), 2);
-  EXPECT_EQ(list->grid->item(1, 0)->text(), name);
+  ASSERT_EQ(PlayerListProbe(list).grid->rowCount(), 2);
+  EXPECT_EQ(PlayerListProbe(list).grid->item(1, 0)->text(), name);
   Paint(list);
 
   // The rename prompt and the delete question name the player literally.
   ClickRow(list, 2);
-  Click(list->cmdModify);
+  Click(PlayerListProbe(list).cmdModify);
   const Shown* rename = Find("Change name from ");
   ASSERT_NE(rename, nullptr);
   EXPECT_TRUE(rename->text.startsWith("Change name from " + name + "\n\nto..."));
   EXPECT_TRUE(rename->plain);
   answerer.buttons = {QMessageBox::No};
-  Click(list->cmdDelete);
+  Click(PlayerListProbe(list).cmdDelete);
   const Shown* question = Find("Are you sure you wish to remove ");
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->text, "Are you sure you wish to remove " + name + " from the list?");
@@ -179,22 +180,22 @@ TEST_P(HostileNames, AreStoredByteForByteAndShownLiterallyEverywhere) {
 
   // Adding it again is refused with the duplicate message.
   answerer.inputs = {name};
-  Click(list->cmdAdd);
+  Click(PlayerListProbe(list).cmdAdd);
   ASSERT_NE(Find("That name is already in the Player List!"), nullptr);
   EXPECT_EQ(FileBytes("Varnholt.Data"), file);
 
   // Both slots: first the name alone, then Ann with the name as the opponent.
   ClickRow(list, 2, true);
-  EXPECT_EQ(list->labelPlayerName[1]->text(), name);
-  for (int i = 1; i <= 2; ++i) EXPECT_EQ(list->labelPlayerName[i]->textFormat(), Qt::PlainText);
+  EXPECT_EQ(PlayerListProbe(list).labelPlayerName[1]->text(), name);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(PlayerListProbe(list).labelPlayerName[i]->textFormat(), Qt::PlainText);
   Paint(list);
-  QTest::mouseDClick(list->labelPlayerName[1], Qt::LeftButton);
+  QTest::mouseDClick(PlayerListProbe(list).labelPlayerName[1], Qt::LeftButton);
   ProcessEvents();
-  ASSERT_TRUE(list->labelPlayerName[1]->text().isEmpty());
+  ASSERT_TRUE(PlayerListProbe(list).labelPlayerName[1]->text().isEmpty());
 
   // The mail to a friend carries a maker's name that looks like markup as it is.
   QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt").setValue("Maker/Name", name);
-  Click(list->cmdEmailFriend);
+  Click(PlayerListProbe(list).cmdEmailFriend);
   ASSERT_FALSE(fakes.links.opened.isEmpty());
   EXPECT_TRUE(QUrlQuery(fakes.links.opened.last()).queryItemValue("subject", QUrl::FullyDecoded).endsWith(name));
 

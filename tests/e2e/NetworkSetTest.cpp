@@ -23,6 +23,7 @@
 #include "net/DuelHarness.h"
 #include "net/DuelSession.h"
 #include "roster/PlayerFile.h"
+#include "roster/PlayerListProbe.h"
 #include "roster/RosterFixture.h"
 #include "roster/frmGetPlayers.h"
 #include "shell/Settings.h"
@@ -91,21 +92,21 @@ TEST_F(NetworkSet, AWholeSetThroughTheWindowsOfEitherSide) {
     frmGetPlayers* list = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
       list = WindowRegistry::Find<frmGetPlayers>("frmGetPlayers");
-      return list && list->isVisible() && list->grid->rowCount() > 0;
+      return list && list->isVisible() && PlayerListProbe(list).grid->rowCount() > 0;
     }, kPatience));
     const int local = windowsHost ? 1 : 2, remote = 3 - local;
     if (windowsHost) {
-      EXPECT_TRUE(list->labelPlayerName[2]->text().contains(QStringLiteral("join code 0815")))
-          << list->labelPlayerName[2]->text().toStdString();
+      EXPECT_TRUE(PlayerListProbe(list).labelPlayerName[2]->text().contains(QStringLiteral("join code 0815")))
+          << PlayerListProbe(list).labelPlayerName[2]->text().toStdString();
       connector->Start();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->labelPlayerName[remote]->text() == QLatin1String("Bertil"); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlayerListProbe(list).labelPlayerName[remote]->text() == QLatin1String("Bertil"); },
                                 kPatience));
-    EXPECT_EQ(list->frame[remote]->title(), QStringLiteral(" Player %1 (network) ").arg(remote));
+    EXPECT_EQ(PlayerListProbe(list).frame[remote]->title(), QStringLiteral(" Player %1 (network) ").arg(remote));
 
     // Enter on a row picks it, as in a one-machine set.
-    list->grid->setCurrentCell(0, 0);
-    ASSERT_EQ(list->grid->item(0, 0)->text(), QStringLiteral("Ace"));
+    PlayerListProbe(list).grid->setCurrentCell(0, 0);
+    ASSERT_EQ(PlayerListProbe(list).grid->item(0, 0)->text(), QStringLiteral("Ace"));
     list->grid_DblClick();
     frmPlayGame* found = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -184,9 +185,9 @@ TEST_F(NetworkSet, TheOtherSideLeavingAbandonsTheSet) {
   frmGetPlayers* list = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
     list = WindowRegistry::Find<frmGetPlayers>("frmGetPlayers");
-    return list && list->isVisible() && list->grid->rowCount() > 0 && list->labelPlayerName[1]->text() == "Bertil";
+    return list && list->isVisible() && PlayerListProbe(list).grid->rowCount() > 0 && PlayerListProbe(list).labelPlayerName[1]->text() == "Bertil";
   }, kPatience));
-  list->grid->setCurrentCell(0, 0);
+  PlayerListProbe(list).grid->setCurrentCell(0, 0);
   list->grid_DblClick();
   QPointer<frmPlayGame> game;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (game = WindowRegistry::Find<frmPlayGame>("frmPlayGame")) != nullptr; }, kPatience));

@@ -9,7 +9,7 @@
 #include "game/GameWindowFixture.h"
 #include "roster/RosterFixture.h"
 #include "replay/ReplayStore.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "shell/CommandLine.h"
 
 namespace {

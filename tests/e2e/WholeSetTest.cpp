@@ -25,12 +25,14 @@
 #include "game/frmPlayGame.h"
 #include "results/SetPoints.h"
 #include "results/Standings.h"
+#include "roster/PlayerListProbe.h"
 #include "roster/RosterFixture.h"
 #include "roster/frmGetPlayers.h"
 #include "shell/Settings.h"
 #include "shell/frmNewUser.h"
 #include "shell/frmTitlePage.h"
 #include "shell/basVarnholt.h"
+#include "shell/FirstWindowsProbe.h"
 
 namespace {
 
@@ -91,13 +93,13 @@ int RowOf(QTableWidget* grid, const QString& name) {
 }
 
 void DoubleClickPlayer(frmGetPlayers* list, const QString& name) {
-  const int row = RowOf(list->grid, name);
+  const int row = RowOf(PlayerListProbe(list).grid, name);
   ASSERT_GE(row, 0) << name.toStdString();
-  QTableWidgetItem* item = list->grid->item(row, 0);
-  list->grid->scrollToItem(item);
-  const QPoint at = list->grid->visualItemRect(item).center();
-  QTest::mouseClick(list->grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->grid->viewport(), Qt::LeftButton, {}, at);
+  QTableWidgetItem* item = PlayerListProbe(list).grid->item(row, 0);
+  PlayerListProbe(list).grid->scrollToItem(item);
+  const QPoint at = PlayerListProbe(list).grid->visualItemRect(item).center();
+  QTest::mouseClick(PlayerListProbe(list).grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(PlayerListProbe(list).grid->viewport(), Qt::LeftButton, {}, at);
 }
 
 QStringList GridColumn(QTableWidget* grid, int column) {
@@ -136,10 +138,10 @@ class WholeSet : public RosterTest {
     auto* title = WindowRegistry::Find<frmTitlePage>("frmTitlePage");
     EXPECT_TRUE(title && title->isVisible()) << "the title page comes first";
     if (!title) return nullptr;
-    QTest::mouseClick(title->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(title).cmdContinue, Qt::LeftButton);
     auto* overview = WindowRegistry::Find<frmNewUser>("frmNewUser");
     EXPECT_TRUE(overview && overview->isVisible()) << "a new user sees the overview";
-    if (overview) QTest::mouseClick(overview->cmdContinue, Qt::LeftButton);
+    if (overview) QTest::mouseClick(NewUserProbe(overview).cmdContinue, Qt::LeftButton);
     return WaitForPlayerList();
   }
 
@@ -148,7 +150,7 @@ class WholeSet : public RosterTest {
     const bool shown = QTest::qWaitFor(
         [&] {
           list = WindowRegistry::Find<frmGetPlayers>("frmGetPlayers");
-          return list && list->isVisible() && list->grid->isVisible() && list->grid->rowCount() > 0;
+          return list && list->isVisible() && PlayerListProbe(list).grid->isVisible() && PlayerListProbe(list).grid->rowCount() > 0;
         },
         kPatience);
     EXPECT_TRUE(shown) << "the Player List";
@@ -293,13 +295,13 @@ TEST_F(WholeSet, TwoPlayersPlayFiveRoundsAndTheStandingsAreRecorded) {
   fakes.random.values = {0.2};  // Bjorn, the first chosen, shoots first in round 1
   frmGetPlayers* list = StartProgram();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(GridColumn(list->grid, 0), QStringList({"Ace", "Dora", "Bjorn", "Cleo", "Eve"}));
-  EXPECT_TRUE(list->optRounds[1]->isChecked()) << "the stored option \"1\" is the choice \"5\"";
+  EXPECT_EQ(GridColumn(PlayerListProbe(list).grid, 0), QStringList({"Ace", "Dora", "Bjorn", "Cleo", "Eve"}));
+  EXPECT_TRUE(PlayerListProbe(list).optRounds[1]->isChecked()) << "the stored option \"1\" is the choice \"5\"";
   EXPECT_EQ(session().NumRounds, 5);
 
   DoubleClickPlayer(list, "Bjorn");
-  EXPECT_EQ(list->labelPlayerName[1]->text(), "Bjorn");
-  EXPECT_EQ(list->frame[1]->title(), " Double-click to UNselect ");
+  EXPECT_EQ(PlayerListProbe(list).labelPlayerName[1]->text(), "Bjorn");
+  EXPECT_EQ(PlayerListProbe(list).frame[1]->title(), " Double-click to UNselect ");
   DoubleClickPlayer(list, "Cleo");
 
   QPointer<frmPlayGame> game = WaitForGame();
@@ -378,19 +380,19 @@ TEST_F(WholeSet, TwoPlayersPlayFiveRoundsAndTheStandingsAreRecorded) {
   EXPECT_EQ(order, QStringList({"Bjorn", "Ace", "Dora", "Eve", "Cleo"}));
 
   // The fresh Player List shows that order, with free slots.
-  EXPECT_EQ(GridColumn(list->grid, 0), order);
-  EXPECT_EQ(GridColumn(list->grid, 1), QStringList({"1/1", "4/3", "2/1", "0/0", "1/0"}));
-  EXPECT_EQ(GridColumn(list->grid, 3), QStringList({"1", "2", "3", "", "5"}));
-  EXPECT_TRUE(list->labelPlayerName[1]->text().isEmpty());
-  EXPECT_TRUE(list->labelPlayerName[2]->text().isEmpty());
-  EXPECT_EQ(list->frame[1]->title(), " Player 1 ");
+  EXPECT_EQ(GridColumn(PlayerListProbe(list).grid, 0), order);
+  EXPECT_EQ(GridColumn(PlayerListProbe(list).grid, 1), QStringList({"1/1", "4/3", "2/1", "0/0", "1/0"}));
+  EXPECT_EQ(GridColumn(PlayerListProbe(list).grid, 3), QStringList({"1", "2", "3", "", "5"}));
+  EXPECT_TRUE(PlayerListProbe(list).labelPlayerName[1]->text().isEmpty());
+  EXPECT_TRUE(PlayerListProbe(list).labelPlayerName[2]->text().isEmpty());
+  EXPECT_EQ(PlayerListProbe(list).frame[1]->title(), " Player 1 ");
 }
 
 TEST_F(WholeSet, OnePlayerAgainstTheComputerChosenGoodByItsAccessKey) {
   frmGetPlayers* list = StartProgram();
   ASSERT_NE(list, nullptr);
   DoubleClickPlayer(list, "Ace");
-  QTest::mouseClick(list->chkComputer, Qt::LeftButton);
+  QTest::mouseClick(PlayerListProbe(list).chkComputer, Qt::LeftButton);
 
   frmGetSkillLevel* skill = nullptr;
   ASSERT_TRUE(QTest::qWaitFor(
@@ -451,8 +453,8 @@ TEST_F(WholeSet, OnePlayerAgainstTheComputerChosenGoodByItsAccessKey) {
   ASSERT_NE(ace, nullptr);
   EXPECT_EQ(ace->SetsPlayed, 5);
   EXPECT_EQ(ace->SetsWon, winner == 1 ? 4 : 3);
-  EXPECT_EQ(GridColumn(list->grid, 0).size(), 5);
-  EXPECT_FALSE(list->chkComputer->isChecked());
+  EXPECT_EQ(GridColumn(PlayerListProbe(list).grid, 0).size(), 5);
+  EXPECT_FALSE(PlayerListProbe(list).chkComputer->isChecked());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ComputerAimRecall.h"
 #include "Fakes.h"
 #include "game/ComputerAim.h"
 
@@ -77,8 +78,8 @@ TEST(ComputerAimFirstShot, EstimatesFromTheBattlefieldWithTruncatingDivision) {
     EXPECT_EQ(result.skillError, c.r) << c.name;
     EXPECT_EQ(result.speed, c.speed) << c.name;
     EXPECT_EQ(result.angle, c.angle) << c.name;
-    EXPECT_EQ(aim.ComputerMiss, c.x2 - c.x1) << c.name;
-    EXPECT_EQ(aim.ComputerMinAngle, 72) << c.name;
+    EXPECT_EQ(aim.Miss(), c.x2 - c.x1) << c.name;
+    EXPECT_EQ(aim.MinAngle(), 72) << c.name;
     EXPECT_EQ(random.draws, 1) << c.name;
   }
 }
@@ -118,7 +119,7 @@ TEST(ComputerAimMinimumAngle, FollowsTheRidgeSeenFromTheComputer) {
   }
 }
 
-// Later shots: ComputerMiss = last impact - target column, then the first case that holds.
+// Later shots: the miss = last impact - target column, then the first case that holds.
 struct LaterShot {
   const char* name;
   int lastImpact;
@@ -136,13 +137,11 @@ TEST_P(ComputerAimLaterShot, CorrectsFromTheLastImpact) {
   const LaterShot& c = GetParam();
   FieldBuilder f(150, 150, 900, 150, 500, 300);
   ComputerAim aim;
-  aim.ComputerMiss = 1;  // a shot to learn from
-  aim.ComputerLastImpact = static_cast<std::int16_t>(c.lastImpact);
-  aim.ComputerMinAngle = 72;
+  ComputerAimRecall::Set(aim, 1, static_cast<std::int16_t>(c.lastImpact), 72);  // a shot to learn from
   ScriptedRandom random;
   random.values = {c.draws.begin(), c.draws.end()};
   const AimResult result = aim.ComputerTurn(f.field, Speed(c.speedBefore), Angle(c.angleBefore), c.skill, random);
-  EXPECT_EQ(aim.ComputerMiss, c.lastImpact - 150);
+  EXPECT_EQ(aim.Miss(), c.lastImpact - 150);
   EXPECT_EQ(result.speed, c.speed);
   EXPECT_EQ(result.angle, c.angle);
   EXPECT_EQ(random.draws, static_cast<int>(c.draws.size()));
@@ -192,9 +191,7 @@ TEST(ComputerAimClamping, EachChangeIsClampedBeforeTheNextOne) {
     // -60 ÷ 7 = -8: 110 - 16 stops at 100.
     FieldBuilder f(150, 150, 900, 150, 500, 140);
     ComputerAim aim;
-    aim.ComputerMiss = 1;
-    aim.ComputerLastImpact = 90;
-    aim.ComputerMinAngle = 72;
+    ComputerAimRecall::Set(aim, 1, 90, 72);  // a shot to learn from
     ScriptedRandom random;
     random.values = {0.5};
     EXPECT_EQ(aim.ComputerTurn(f.field, Speed(110), Angle(75), 4, random).speed, 100);
@@ -203,9 +200,7 @@ TEST(ComputerAimClamping, EachChangeIsClampedBeforeTheNextOne) {
     // 15 + 0 - 300÷50 stops at 10, so the minimum adds (72 - 10) × 4, not (72 - 9) × 4.
     FieldBuilder f(150, 150, 900, 150, 500, 140);
     ComputerAim aim;
-    aim.ComputerMiss = 1;
-    aim.ComputerLastImpact = 450;
-    aim.ComputerMinAngle = 72;
+    ComputerAimRecall::Set(aim, 1, 450, 72);  // a shot to learn from
     ScriptedRandom random;
     random.values = {0.5};
     const AimResult result = aim.ComputerTurn(f.field, Speed(300), Angle(15), 4, random);
@@ -222,7 +217,7 @@ TEST(ComputerAimClamping, ASteepRidgeNeverSetsAnAngleAbove90) {
   random.values = {0.5};
   ComputerAim aim;
   const AimResult result = aim.ComputerTurn(f.field, Speed(300), Angle(75), 4, random);
-  EXPECT_EQ(aim.ComputerMinAngle, 94);
+  EXPECT_EQ(aim.MinAngle(), 94);
   for (const AimChange& change : result.changes) {
     if (change.slider == AimChange::Angle) {
       EXPECT_LE(change.value, 90);
@@ -239,23 +234,23 @@ TEST(ComputerAimMemory, LaterRoundsCorrectFromThePreviousRoundAndKeepTheMinimum)
   random.values = {0.5, 0.5, 0.5};
   ComputerAim aim;
   aim.ComputerTurn(round1.field, Speed(300), Angle(75), 4, random);
-  ASSERT_EQ(aim.ComputerMinAngle, 72);
-  aim.ComputerLastImpact = 120;  // 20 short in round 1
+  ASSERT_EQ(aim.MinAngle(), 72);
+  aim.Remember(2, 120);  // 20 short in round 1
 
   // Round 2 behind a steep ridge, sliders reset: corrected from round 1's miss (new target
   // at 200: 120 - 200 = -80, a large miss over), minimum of round 1 kept.
   FieldBuilder round2(200, 150, 600, 100, 500, 400);
   const AimResult next = aim.ComputerTurn(round2.field, Speed(300), Angle(75), 4, random);
-  EXPECT_EQ(aim.ComputerMiss, -80);
-  EXPECT_EQ(aim.ComputerMinAngle, 72);
+  EXPECT_EQ(aim.Miss(), -80);
+  EXPECT_EQ(aim.MinAngle(), 72);
   EXPECT_EQ(next.angle, 76);
   EXPECT_EQ(next.speed, 300);
 
   // A new set forgets the shots and estimates again.
   aim.Forget();
   aim.ComputerTurn(round2.field, Speed(300), Angle(75), 4, random);
-  EXPECT_EQ(aim.ComputerMiss, 400);
-  EXPECT_EQ(aim.ComputerMinAngle, 81);
+  EXPECT_EQ(aim.Miss(), 400);
+  EXPECT_EQ(aim.MinAngle(), 81);
 }
 
 }  // namespace
@@ -285,7 +280,7 @@ TEST(ComputerAimRepeatedMiss, NeverFiresAMissedShotTwiceOnOneBattlefield) {
     const AimResult first = aim.ComputerTurn(f.field, Speed(c.startSpeed), Angle(75), 4, random);
     ASSERT_EQ(first.speed, c.startSpeed) << c.name;
     ASSERT_EQ(first.angle, 74) << c.name;
-    aim.ComputerLastImpact = static_cast<std::int16_t>(c.lastImpact);
+    aim.Remember(2, static_cast<std::int16_t>(c.lastImpact));
     const AimResult next = aim.ComputerTurn(f.field, Speed(first.speed), Angle(first.angle), 4, random);
     EXPECT_EQ(next.speed, c.speed) << c.name;
     EXPECT_EQ(next.angle, 74) << c.name;
@@ -298,7 +293,7 @@ TEST(ComputerAimRepeatedMiss, ANewBattlefieldStartsWithNoMissedShots) {
   ScriptedRandom random;
   ComputerAim aim;
   aim.ComputerTurn(round1.field, Speed(300), Angle(75), 4, random);  // fires 300 at 74
-  aim.ComputerLastImpact = 136;                                      // 6 short on round 2's target
+  aim.Remember(2, 136);  // 6 short on round 2's target
   const AimResult next = aim.ComputerTurn(round2.field, Speed(300), Angle(74), 4, random);
   EXPECT_EQ(next.speed, 300);
   EXPECT_EQ(next.angle, 74);

@@ -54,10 +54,7 @@ class ComputerInTheGame : public VarnholtTest {
     const game::Battlefield& field = game->Play().Field();
     std::vector<std::int16_t> heights;
     for (int x = 1; x <= game::kFieldColumns; ++x) heights.push_back(field.terrain(x));
-    ComputerAim aim;
-    aim.ComputerMiss = game->Play().ComputerMemory().ComputerMiss;
-    aim.ComputerLastImpact = game->Play().ComputerMemory().ComputerLastImpact;
-    aim.ComputerMinAngle = game->Play().ComputerMemory().ComputerMinAngle;
+    ComputerAim aim = game->Play().ComputerMemory();
     ScriptedRandom draws(99);
     const AimResult result = aim.ComputerTurn(AimField{heights, field.PieceX[1], field.PieceY[1], field.PieceX[2],
                                                        field.PieceY[2], field.RidgeX, game->Wind()},
@@ -138,8 +135,8 @@ TEST_F(ComputerInTheGame, ChosenGoodPlaysGoodWithEveryControlAndHazardOff) {
   EXPECT_EQ(speed->value(), aim.speed);
   EXPECT_EQ(angle->value(), aim.angle);
   EXPECT_EQ(Probe(game).labelSpeed[2]->text().toStdString(), "Speed: " + std::to_string(aim.speed));
-  EXPECT_EQ(game->Play().ComputerMemory().ComputerMiss, field.PieceX[2] - field.PieceX[1]);
-  EXPECT_EQ(game->Play().ComputerMemory().ComputerMinAngle, expected.ComputerMinAngle);
+  EXPECT_EQ(game->Play().ComputerMemory().Miss(), field.PieceX[2] - field.PieceX[1]);
+  EXPECT_EQ(game->Play().ComputerMemory().MinAngle(), expected.MinAngle());
 }
 
 // The first estimate is made once per set: round 2 starts from round 1's last shot.
@@ -166,14 +163,14 @@ TEST_F(ComputerInTheGame, LaterRoundsCorrectFromThePreviousRoundsLastShot) {
       },
       15000);
   ASSERT_TRUE(reached && game);
-  EXPECT_NE(game->Play().ComputerMemory().ComputerMiss, 0) << "not forgotten at the start of round 2";
-  const std::int16_t minimumOfRound1 = game->Play().ComputerMemory().ComputerMinAngle;
+  EXPECT_NE(game->Play().ComputerMemory().Miss(), 0) << "not forgotten at the start of round 2";
+  const std::int16_t minimumOfRound1 = game->Play().ComputerMemory().MinAngle();
   const AimResult aim = ExpectedAim(4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !game || s.ShotsFired[2] == 1; }, 8000));
   ASSERT_FALSE(game.isNull());
   EXPECT_EQ(Probe(game).scrollSpeed[2]->value(), aim.speed);
   EXPECT_EQ(Probe(game).scrollAngle[2]->value(), aim.angle);
-  EXPECT_EQ(game->Play().ComputerMemory().ComputerMinAngle, minimumOfRound1);
+  EXPECT_EQ(game->Play().ComputerMemory().MinAngle(), minimumOfRound1);
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ TEST(FlightTest, PointsRoundHalvesToEven) {
   EXPECT_EQ(FlyShell({500, 43}, 300, 90, 1, 0, ground)[5].y, 116);  // 115.5
 }
 
+TEST(FlightTest, TheFlightEndsAtTheFirstPointOnOrBelowTheGround) {
+  // Straight up at 300 from height 100: back at 100 at t = 75 (point 151), then 84.9 (85)
+  // and 69.6 (70) half a unit and a unit later.
+  const struct {
+    int ground;
+    std::size_t points;
+    int lastY;
+  } table[] = {
+      {86, 152, 85},  // below the ground
+      {85, 152, 85},  // exactly on the ground line: that point ends it
+      {84, 153, 70},  // one above the ground: it flies on
+  };
+  for (const auto& c : table) {
+    const auto points = FlyShell({500, 100}, 300, 90, 1, 0, Level(c.ground));
+    EXPECT_EQ(points.size(), c.points) << "ground " << c.ground;
+    EXPECT_EQ(points.back().y, c.lastY) << "ground " << c.ground;
+  }
+}
+
 TEST(FlightTest, LeavingTheFieldSidewaysEndsTheFlightAtTheFirstPointOutside) {
   const game::Terrain ground = Level(50);
   const auto right = FlyShell({900, 58}, 999, 45, 1, 0, ground);

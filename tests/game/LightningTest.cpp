@@ -201,6 +201,13 @@ TEST(LightningPathTest, TheTickStrikesOnceInTen) {
       EXPECT_EQ(random.draws, 1);
     }
   }
+  // The draw's edges: one in 9 or in 11 moves the line between a strike and none.
+  for (const auto& [draw, strikes] : {std::pair{0.0, true}, {1.0 / 10 - 1e-9, true}, {1.0 / 10, false},
+                                      {1.0 - 1e-9, false}}) {
+    ScriptedRandom random;
+    random.values = {draw};
+    EXPECT_EQ(game::LightningTick(random, Flat(25), false).has_value(), strikes) << draw;
+  }
 }
 
 }  // namespace

@@ -133,6 +133,13 @@ TEST(MeteorPathTest, TheTickStartsOneMeteorInTwenty) {
       EXPECT_EQ(random.draws, 1);
     }
   }
+  // The draw's edges: one in 19 or in 21 moves the line between a meteor and none.
+  for (const auto& [draw, falls] : {std::pair{0.0, true}, {1.0 / 20 - 1e-9, true}, {1.0 / 20, false},
+                                    {1.0 - 1e-9, false}}) {
+    ScriptedRandom random;
+    random.values = {draw};
+    EXPECT_EQ(game::MeteorTick(random, Flat(40), Marked).has_value(), falls) << draw;
+  }
 }
 
 TEST(MeteorPaceTest, EachPointWaitsItsShareOfTheBusyCount) {

@@ -194,10 +194,22 @@ TEST(SetPlayTest, AfterAComputerShotItsMemoryHoldsThatShellsLandingColumn) {
                      aim.speed, aim.angle, 2, set.play.Wind(), set.play.Field().terrain);
   ASSERT_FALSE(flight.empty());
   const int landing = flight.back().x;
-  ASSERT_NE(landing, set.play.ComputerMemory().ComputerLastImpact) << "the memory must change for this to show";
+  ASSERT_NE(landing, set.play.ComputerMemory().LastImpact()) << "the memory must change for this to show";
 
   set.play.Fire(aim.speed, aim.angle);
-  EXPECT_EQ(set.play.ComputerMemory().ComputerLastImpact, landing);
+  EXPECT_EQ(set.play.ComputerMemory().LastImpact(), landing);
+
+  // A human's shell in between is not the computer's to learn from; its next one is.
+  ASSERT_EQ(set.play.Resolve(), AfterShot::NextTurn);
+  ASSERT_EQ(set.play.BeginTurn(), TurnStart::Human);
+  const game::Shot human = set.play.Fire(999, 85);
+  ASSERT_NE(human.impact.x, landing);
+  EXPECT_EQ(set.play.ComputerMemory().LastImpact(), landing) << "the human's shot was remembered";
+  set.random.values.push_front(0.01);
+  ASSERT_EQ(set.play.Resolve(), AfterShot::NextTurn);
+  ASSERT_EQ(set.play.BeginTurn(), TurnStart::Computer);
+  const game::Shot second = set.play.Fire(500, 60);
+  EXPECT_EQ(set.play.ComputerMemory().LastImpact(), second.impact.x);
 }
 
 }  // namespace

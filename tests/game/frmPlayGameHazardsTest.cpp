@@ -65,6 +65,29 @@ TEST_F(HazardWindowTest, AStrikeWaitsForTwelveQuietSecondsAndTheWindowRefusesInp
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1) << "accepted once the window takes input again";
 }
 
+TEST_F(HazardWindowTest, TheLockoutEndsTwoSecondsOfTheClockAfterTheBoltsVanish) {
+  OpenWith(false, true);
+  fakes.clock.holdWaits = true;
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  // The bolts are drawn in real time; the lockout's wait begins when they vanish.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return fakes.clock.HeldWaits() == 1; }, 5000));
+  const int second = fakes.clock.secondMs;
+  fakes.clock.Pass(2 * second - 1);
+  ProcessEvents();
+  EXPECT_FALSE(game_->isEnabled()) << "a millisecond before two seconds";
+  QTest::mouseClick(ui.cmdShoot, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(basVarnholt::session().ShotsFired[1], 0);
+  fakes.clock.Pass(2);
+  ProcessEvents();
+  EXPECT_TRUE(game_->isEnabled()) << "a millisecond after two seconds";
+  EXPECT_EQ(game_->Play().phase(), game::Phase::AwaitingHuman);
+  QTest::mouseClick(ui.cmdShoot, Qt::LeftButton);
+  EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1);
+}
+
 TEST_F(HazardWindowTest, WithSoundUncheckedAStrikeIsSilentAndLeavesTheFieldAsItWas) {
   OpenWith(false, true, false);
   OutOfBounds();  // a trajectory on the screen-only layer, which the strike must not wipe

@@ -12,6 +12,7 @@
 #include "button/ZorButton.h"
 #include "common/Twips.h"
 #include "manual/frmManual.h"
+#include "manual/ManualProbe.h"
 
 class ManualTest : public VarnholtTest {
  protected:
@@ -20,7 +21,7 @@ class ManualTest : public VarnholtTest {
     services().printing = &printing;
   }
   void TearDown() override {
-    if (frmManual* w = WindowRegistry::Find<frmManual>("frmManual")) w->menuHelpMenu->hide();
+    if (frmManual* w = WindowRegistry::Find<frmManual>("frmManual")) ManualProbe(w).menuHelpMenu->hide();
     VarnholtTest::TearDown();
   }
 
@@ -32,14 +33,14 @@ class ManualTest : public VarnholtTest {
   }
 
   static void Choose(frmManual* w, int item) {
-    w->menuHelpTopic[item]->trigger();
+    ManualProbe(w).menuHelpTopic[item]->trigger();
     ProcessEvents();
   }
 
   static QList<int> CheckedItems(frmManual* w) {
     QList<int> checked;
     for (int i = 1; i <= frmManual::kItems; ++i)
-      if (w->menuHelpTopic[i]->isChecked()) checked << i;
+      if (ManualProbe(w).menuHelpTopic[i]->isChecked()) checked << i;
     return checked;
   }
 

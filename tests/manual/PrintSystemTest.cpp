@@ -22,6 +22,7 @@
 #include "ManualFixture.h"
 #include "shell/QtServices.h"
 #include "common/StringTable.h"
+#include "manual/ManualProbe.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_F(ManualTest, WithNoPrintServerTheTopicIsOfferedAndWrittenAsAPdf) {
   fakes.prompter.answers = {PromptAnswer::Yes};
   fakes.prompter.savePaths = {path};
   frmManual* w = Open(kLongTopic);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
 
   ASSERT_EQ(fakes.prompter.messages.size(), 1) << "the offer only, no report of a failure";
   EXPECT_EQ(fakes.prompter.messages[0].request.title, "Print");
@@ -336,7 +337,7 @@ TEST_F(ManualTest, WithoutAUsablePrintModuleThereIsNoPrinterAndThePdfIsReportedU
     fakes.prompter.answers = {PromptAnswer::Yes};
     fakes.prompter.savePaths = {path};
     frmManual* w = Open(kLongTopic);
-    Click(w->cmdPrintHelp);
+    Click(ManualProbe(w).cmdPrintHelp);
 
     ASSERT_EQ(fakes.prompter.messages.size(), 2);
     EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Exclamation);
@@ -381,7 +382,7 @@ TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFi
   };
   save();
   frmManual* w = Open(kLongTopic);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   ASSERT_EQ(fakes.prompter.messages.size(), 2);
   const MessageRequest& report = fakes.prompter.messages[1].request;
   EXPECT_EQ(report.icon, PromptIcon::Critical);
@@ -394,7 +395,7 @@ TEST_F(ManualTest, APdfThatDoesNotFitOnTheDiskIsReportedWithTheReasonAndTheOldFi
   // With room again the same save puts the whole topic in its place.
   QFile::remove("pdfdisk/filler");
   save();
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   EXPECT_EQ(fakes.prompter.messages.size(), 1) << "the offer only";
   QString why;
   EXPECT_GE(PdfPages(path, why), 2) << qPrintable(why);

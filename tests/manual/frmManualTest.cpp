@@ -12,6 +12,7 @@
 #include "common/StringTable.h"
 #include "common/Version.h"
 #include "manual/TopicText.h"
+#include "manual/ManualProbe.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -21,50 +22,50 @@ TEST_F(ManualTest, OpensOnTheTopicAskedForWithItsCheckMarkCaptionsAndTips) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), " Varnholt - Help Window");
   EXPECT_EQ(w->CurrentTopic, 3);
-  EXPECT_EQ(w->labelHelpTopic->text(), "Getting the Players' Names");
-  EXPECT_EQ(w->txtManual->toPlainText(), LoadResString(1100));
+  EXPECT_EQ(ManualProbe(w).labelHelpTopic->text(), "Getting the Players' Names");
+  EXPECT_EQ(ManualProbe(w).txtManual->toPlainText(), LoadResString(1100));
   EXPECT_EQ(CheckedItems(w), QList<int>{3});
-  EXPECT_TRUE(w->txtManual->isReadOnly());
+  EXPECT_TRUE(ManualProbe(w).txtManual->isReadOnly());
 
-  EXPECT_EQ(w->cmdHelpTopic->Caption(), "&Help Topics\n(F1)");
-  EXPECT_EQ(w->cmdPrintHelp->Caption(), "&Print");
-  EXPECT_EQ(w->cmdReturn->Caption(), "&Return\n(Esc)");
-  EXPECT_EQ(w->cmdHelpTopic->toolTip(), " Help Topics <F1> ");
-  EXPECT_EQ(w->cmdPrintHelp->toolTip(), " Be sure your printer is ready! ");
-  EXPECT_EQ(w->cmdReturn->toolTip(), " Finished <Esc> ");
-  EXPECT_TRUE(w->cmdHelpTopic->IsDefault());
-  EXPECT_TRUE(w->cmdReturn->IsCancel());
-  EXPECT_EQ(w->cmdHelpTopic->ButtonType(), zor::kTransparent);
+  EXPECT_EQ(ManualProbe(w).cmdHelpTopic->Caption(), "&Help Topics\n(F1)");
+  EXPECT_EQ(ManualProbe(w).cmdPrintHelp->Caption(), "&Print");
+  EXPECT_EQ(ManualProbe(w).cmdReturn->Caption(), "&Return\n(Esc)");
+  EXPECT_EQ(ManualProbe(w).cmdHelpTopic->toolTip(), " Help Topics <F1> ");
+  EXPECT_EQ(ManualProbe(w).cmdPrintHelp->toolTip(), " Be sure your printer is ready! ");
+  EXPECT_EQ(ManualProbe(w).cmdReturn->toolTip(), " Finished <Esc> ");
+  EXPECT_TRUE(ManualProbe(w).cmdHelpTopic->IsDefault());
+  EXPECT_TRUE(ManualProbe(w).cmdReturn->IsCancel());
+  EXPECT_EQ(ManualProbe(w).cmdHelpTopic->ButtonType(), zor::kTransparent);
 
-  const QList<QAction*> actions = w->menuHelpMenu->actions();
+  const QList<QAction*> actions = ManualProbe(w).menuHelpMenu->actions();
   ASSERT_EQ(actions.size(), frmManual::kItems);
   const QString captions[] = {"Overview", "-", "Getting the Players' Names", "Playing the Game", "-",
                               "Game Tips", "The Player Rating System", "-", "About Varnholt",
                               "About Zor Software", "-", "Email Zor Software", "Visit Zor Software's Web Page",
                               "-", "Exit this Menu"};
   for (int i = 1; i <= frmManual::kItems; ++i) {
-    EXPECT_EQ(actions[i - 1], w->menuHelpTopic[i]);
+    EXPECT_EQ(actions[i - 1], ManualProbe(w).menuHelpTopic[i]);
     EXPECT_EQ(actions[i - 1]->isSeparator(), captions[i - 1] == "-") << i;
     if (actions[i - 1]->isSeparator()) continue;
     EXPECT_EQ(actions[i - 1]->text(), captions[i - 1]) << i;
   }
-  EXPECT_EQ(w->menuHelpMenu->title(), "Help Topics");
+  EXPECT_EQ(ManualProbe(w).menuHelpMenu->title(), "Help Topics");
 }
 
 TEST_F(ManualTest, TheWindowKeepsItsDesignedPlaces) {
   frmManual* w = Open(1);
   const double s = PixelsPerTwip(w->screen());
   const auto px = [s](int twips) { return TwipsToPixels(twips, s); };
-  EXPECT_EQ(w->cmdHelpTopic->geometry(), QRect(px(210), px(105), px(1845), px(585)));
-  EXPECT_EQ(w->cmdPrintHelp->geometry(), QRect(px(2415), px(105), px(1845), px(585)));
-  EXPECT_EQ(w->cmdReturn->geometry(), QRect(px(4725), px(105), px(1320), px(585)));
-  EXPECT_EQ(w->labelHelpTopic->geometry(), QRect(px(105), px(840), px(6000), px(330)));
-  EXPECT_EQ(w->txtManual->geometry(), QRect(px(105), px(1155), px(6000), px(4740)));
-  EXPECT_EQ(w->labelHelpTopic->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-  EXPECT_EQ(w->labelHelpTopic->palette().color(QPalette::Window), QColor(192, 255, 192));
-  EXPECT_EQ(w->txtManual->palette().color(QPalette::Base), QColor(192, 255, 192));
-  EXPECT_TRUE(w->labelHelpTopic->font().bold());
-  EXPECT_EQ(w->txtManual->font().pointSizeF(), 9.0);
+  EXPECT_EQ(ManualProbe(w).cmdHelpTopic->geometry(), QRect(px(210), px(105), px(1845), px(585)));
+  EXPECT_EQ(ManualProbe(w).cmdPrintHelp->geometry(), QRect(px(2415), px(105), px(1845), px(585)));
+  EXPECT_EQ(ManualProbe(w).cmdReturn->geometry(), QRect(px(4725), px(105), px(1320), px(585)));
+  EXPECT_EQ(ManualProbe(w).labelHelpTopic->geometry(), QRect(px(105), px(840), px(6000), px(330)));
+  EXPECT_EQ(ManualProbe(w).txtManual->geometry(), QRect(px(105), px(1155), px(6000), px(4740)));
+  EXPECT_EQ(ManualProbe(w).labelHelpTopic->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_EQ(ManualProbe(w).labelHelpTopic->palette().color(QPalette::Window), QColor(192, 255, 192));
+  EXPECT_EQ(ManualProbe(w).txtManual->palette().color(QPalette::Base), QColor(192, 255, 192));
+  EXPECT_TRUE(ManualProbe(w).labelHelpTopic->font().bold());
+  EXPECT_EQ(ManualProbe(w).txtManual->font().pointSizeF(), 9.0);
   EXPECT_FALSE(w->imgBackground.isNull());
 }
 
@@ -76,9 +77,9 @@ TEST_F(ManualTest, EveryTopicShowsItsTextAloneCheckedAndIsALongRead) {
     Choose(w, t.item);
     EXPECT_EQ(w->CurrentTopic, t.item);
     EXPECT_EQ(CheckedItems(w), QList<int>{t.item});
-    EXPECT_EQ(w->labelHelpTopic->text(), frmManual::CaptionOf(t.item));
+    EXPECT_EQ(ManualProbe(w).labelHelpTopic->text(), frmManual::CaptionOf(t.item));
     const QString text = Manual::TopicText(static_cast<std::int16_t>(t.resource));
-    EXPECT_EQ(w->txtManual->toPlainText(), text);
+    EXPECT_EQ(ManualProbe(w).txtManual->toPlainText(), text);
     EXPECT_GE(text.count("\n\n"), 3) << "several paragraphs";
   }
 }
@@ -107,7 +108,7 @@ TEST_F(ManualTest, TheMakersTopicGivesTheContactDetailsOfTheSettings) {
     ini.close();
     frmManual* w = Open(1);
     Choose(w, 10);
-    const QString text = w->txtManual->toPlainText();
+    const QString text = ManualProbe(w).txtManual->toPlainText();
     EXPECT_TRUE(text.startsWith("Varnholt is made by " + c.name + ".")) << text.toStdString();
     EXPECT_TRUE(text.contains("By post:\n" + c.name + "\n" + c.address + "\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("By e-mail: " + c.mail + "\n")) << text.toStdString();
@@ -123,19 +124,19 @@ TEST_F(ManualTest, TheMakersTopicGivesTheContactDetailsOfTheSettings) {
 TEST_F(ManualTest, NonTopicItemsAndTheShownTopicChangeNothing) {
   frmManual* w = Open(4);
   w->resize(w->size());
-  QScrollBar* bar = w->txtManual->verticalScrollBar();
+  QScrollBar* bar = ManualProbe(w).txtManual->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0) << "the topic must be long enough to scroll";
   bar->setValue(bar->maximum() / 2);
   const int scrolled = bar->value();
-  const QString text = w->txtManual->toPlainText();
+  const QString text = ManualProbe(w).txtManual->toPlainText();
 
   for (int item : {2, 4, 5, 8, 9, 11, 12, 13, 14, 15}) {
     SCOPED_TRACE(item);
     Choose(w, item);
     EXPECT_EQ(w->CurrentTopic, 4);
     EXPECT_EQ(CheckedItems(w), QList<int>{4});
-    EXPECT_EQ(w->labelHelpTopic->text(), "Playing the Game");
-    EXPECT_EQ(w->txtManual->toPlainText(), text);
+    EXPECT_EQ(ManualProbe(w).labelHelpTopic->text(), "Playing the Game");
+    EXPECT_EQ(ManualProbe(w).txtManual->toPlainText(), text);
     EXPECT_EQ(bar->value(), scrolled);
   }
 
@@ -170,7 +171,7 @@ TEST_F(ManualTest, PrintsTheTopicStillShownAfterTheAboutBoxWithItsUnderlinedHead
   frmManual* w = Open(1);
   Choose(w, 10);
   Choose(w, 9);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   ASSERT_TRUE(printing.last);
   const RecordingPage& page = *printing.last;
   EXPECT_EQ(page.fontFamily, "Arial");
@@ -192,7 +193,7 @@ TEST_F(ManualTest, PrintsTheTopicStillShownAfterTheAboutBoxWithItsUnderlinedHead
 TEST_F(ManualTest, APrinterThatWillNotStartIsReportedAndTheWindowIsBack) {
   printing.printerStarts = false;
   frmManual* w = Open(1);
-  Click(w->cmdPrintHelp);
+  Click(ManualProbe(w).cmdPrintHelp);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Critical);
   EXPECT_EQ(fakes.prompter.messages[0].request.text, "The topic could not be printed. Please check your printer.");
@@ -225,7 +226,7 @@ TEST_F(ManualTest, WithoutAPrinterItOffersAPdfAndReportsAFileItCouldNotWrite) {
     fakes.prompter.savePaths = {c.path};
     printing.pdfPaths.clear();
     printing.pdfEndSucceeds = c.written;
-    Click(w->cmdPrintHelp);
+    Click(ManualProbe(w).cmdPrintHelp);
 
     ASSERT_EQ(fakes.prompter.messages.size(), c.messages);
     const MessageRequest& offer = fakes.prompter.messages[0].request;
@@ -279,8 +280,8 @@ TEST_F(ManualTest, EnterOpensTheMenuFromEveryButtonAndSpacePressesTheFocusedOne)
     ProcessEvents();
     EXPECT_TRUE(WaitFor([&] { return !w == c.closed; }));
     if (w) {
-      EXPECT_EQ(w->menuHelpMenu->isVisible(), c.menu);
-      w->menuHelpMenu->hide();
+      EXPECT_EQ(ManualProbe(w).menuHelpMenu->isVisible(), c.menu);
+      ManualProbe(w).menuHelpMenu->hide();
     }
     EXPECT_EQ(printing.last != nullptr, c.printed);
     if (w) w->close();
@@ -292,14 +293,14 @@ TEST_F(ManualTest, F1AndEnterOpenTheMenuAndEscAndReturnClose) {
   frmManual* w = Open(1);
   for (int key : {Qt::Key_F1, Qt::Key_Return}) {
     SCOPED_TRACE(key);
-    QTest::keyClick(w->txtManual, static_cast<Qt::Key>(key));
+    QTest::keyClick(ManualProbe(w).txtManual, static_cast<Qt::Key>(key));
     ProcessEvents();
-    EXPECT_TRUE(w->menuHelpMenu->isVisible());
-    w->menuHelpMenu->hide();
+    EXPECT_TRUE(ManualProbe(w).menuHelpMenu->isVisible());
+    ManualProbe(w).menuHelpMenu->hide();
   }
-  Click(w->cmdHelpTopic);
-  EXPECT_TRUE(w->menuHelpMenu->isVisible());
-  w->menuHelpMenu->hide();
+  Click(ManualProbe(w).cmdHelpTopic);
+  EXPECT_TRUE(ManualProbe(w).menuHelpMenu->isVisible());
+  ManualProbe(w).menuHelpMenu->hide();
 
   const struct { const char* how; bool fading; } cases[] = {{"Esc", false}, {"Return", false}, {"Esc", true}, {"Return", true}};
   for (const auto& c : cases) {
@@ -312,8 +313,8 @@ TEST_F(ManualTest, F1AndEnterOpenTheMenuAndEscAndReturnClose) {
     const bool fading = c.fading;
     ASSERT_TRUE(WaitFor([m, fading] { return m->isEnabled() && (!fading || modFadeInOut::WindowAlpha(m) == 255); }))
         << "the fade-in ends";
-    if (std::string(c.how) == "Esc") QTest::keyClick(m->txtManual, Qt::Key_Escape);
-    else Click(m->cmdReturn);
+    if (std::string(c.how) == "Esc") QTest::keyClick(ManualProbe(m).txtManual, Qt::Key_Escape);
+    else Click(ManualProbe(m).cmdReturn);
     if (c.fading) {
       ProcessEvents(1);
       EXPECT_NE(WindowRegistry::Find("frmManual"), nullptr) << "a fading window stays until the fade ends";
@@ -353,12 +354,12 @@ TEST_F(ManualTest, TheOpenTopicMenuIsInTheTreeWithItsItemsAndTheCheckMark) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->role(), QAccessible::Dialog);
   EXPECT_EQ(window->text(QAccessible::Name), w->windowTitle().trimmed());
-  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(w->txtManual);
-  EXPECT_EQ(text->text(QAccessible::Name), w->labelHelpTopic->text());
+  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(ManualProbe(w).txtManual);
+  EXPECT_EQ(text->text(QAccessible::Name), ManualProbe(w).labelHelpTopic->text());
   EXPECT_EQ(ChildWithRole(window, QAccessible::PopupMenu), nullptr) << "a closed menu";
 
   w->cmdHelpTopic_Click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->menuHelpMenu->isVisible(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ManualProbe(w).menuHelpMenu->isVisible(); }, 5000));
   QAccessibleInterface* menu = ChildWithRole(window, QAccessible::PopupMenu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(window->indexOfChild(menu), window->childCount() - 1);
@@ -370,11 +371,11 @@ TEST_F(ManualTest, TheOpenTopicMenuIsInTheTreeWithItsItemsAndTheCheckMark) {
     if (item->state().checked) checked << item->text(QAccessible::Name);
   }
   QStringList captions;
-  for (QAction* a : w->menuHelpMenu->actions())
+  for (QAction* a : ManualProbe(w).menuHelpMenu->actions())
     if (!a->isSeparator()) captions << a->text().remove('&');
   EXPECT_EQ(items, captions);
-  EXPECT_EQ(checked, QStringList{w->labelHelpTopic->text()});
-  w->menuHelpMenu->hide();
+  EXPECT_EQ(checked, QStringList{ManualProbe(w).labelHelpTopic->text()});
+  ManualProbe(w).menuHelpMenu->hide();
   EXPECT_EQ(ChildWithRole(window, QAccessible::PopupMenu), nullptr);
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "game/SetReplay.h"
 #include "replay/LiveSet.h"
-#include "replay/SetReplay.h"
 #include "results/SetPoints.h"
 #include "results/Standings.h"
 #include "roster/PlayerFile.h"

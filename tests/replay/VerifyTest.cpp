@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "replay/LiveSet.h"
 #include "replay/ReplayStore.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "shell/DataFolder.h"
 #include "shell/ProgramRun.h"
 

@@ -12,8 +12,8 @@
 #include "game/GameWindowFixture.h"
 #include "game/ReplayWatch.h"
 #include "replay/ReplayStore.h"
-#include "replay/SetReplay.h"
-#include "replay/frmReplays.h"
+#include "game/SetReplay.h"
+#include "game/frmReplays.h"
 #include "roster/frmGetPlayers.h"
 #include "roster/RosterFixture.h"
 

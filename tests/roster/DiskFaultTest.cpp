@@ -35,8 +35,8 @@ class DiskFaultTest : public GetPlayersTest {
  protected:
   frmGetPlayers* OpenOn(int row) {
     frmGetPlayers* w = Open();
-    QTableWidgetItem* item = w->grid->item(row - 1, 0);
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, w->grid->visualItemRect(item).center());
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(row - 1, 0);
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, PlayerListProbe(w).grid->visualItemRect(item).center());
     ProcessEvents();
     fakes.prompter.messages.clear();
     return w;
@@ -76,9 +76,9 @@ class DiskFaultTest : public GetPlayersTest {
     }
     frmGetPlayers* w = OpenOn(2);
     c.run(*this, fakes);
-    if (name == "add") Click(w->cmdAdd);
-    if (name == "rename") Click(w->cmdModify);
-    if (name == "delete") Click(w->cmdDelete);
+    if (name == "add") Click(PlayerListProbe(w).cmdAdd);
+    if (name == "rename") Click(PlayerListProbe(w).cmdModify);
+    if (name == "delete") Click(PlayerListProbe(w).cmdDelete);
   }
 
   void Reset() {
@@ -105,6 +105,10 @@ TEST_F(DiskFaultTest, EveryFailingStepLeavesTheOldFileOrTheNewOneAndSaysWhich) {
     Run(c);
     const QByteArray after = FileBytes(kData);
     ASSERT_NE(after, before);
+    // The rule itself, not a recording: the new file is complete on the disk before it takes
+    // the old one's name, and the folder holds the new name before the change is reported.
+    EXPECT_EQ(counter.Sequence(),
+              (std::vector<std::string>{"write", "flush", "sync file", "rename", "sync folder"}));
     const int syncs = counter.Count(FailingDisk::Step::Sync);
     Support::SetDiskIo(nullptr);
 

@@ -1,9 +1,14 @@
 #pragma once
 // A disk whose n-th write, flush, sync or rename fails the way a full or broken disk does.
-// Without a step to fail it only counts, so a test can learn how many steps a change takes.
+// Without a step to fail it only counts, so a test can learn how many steps a change takes;
+// it also records the order of the steps, telling the sync of a file from that of a folder.
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "roster/DiskIo.h"
 
@@ -18,8 +23,11 @@ class FailingDisk : public Support::DiskIo {
   void Install() { Support::SetDiskIo(this); }
   int Count(Step step) const { return counts_.count(step) ? counts_.at(step) : 0; }
   bool Failed() const { return failed_; }
+  // "write", "flush", "sync file", "sync folder", "rename", in the order they were asked for.
+  const std::vector<std::string>& Sequence() const { return sequence_; }
 
   std::size_t Write(const void* data, std::size_t size, std::FILE* file) override {
+    sequence_.push_back("write");
     if (!Fails(Step::Write)) return DiskIo::Write(data, size, file);
     // A full disk takes part of the data before it refuses the rest.
     const std::size_t taken = DiskIo::Write(data, size / 2, file);
@@ -27,16 +35,20 @@ class FailingDisk : public Support::DiskIo {
     return taken;
   }
   int Flush(std::FILE* file) override {
+    sequence_.push_back("flush");
     if (!Fails(Step::Flush)) return DiskIo::Flush(file);
     errno = error_;
     return EOF;
   }
   int Sync(int fd) override {
+    struct stat st {};
+    sequence_.push_back(::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? "sync folder" : "sync file");
     if (!Fails(Step::Sync)) return DiskIo::Sync(fd);
     errno = error_;
     return -1;
   }
   int Rename(const char* from, const char* to) override {
+    sequence_.push_back("rename");
     if (!Fails(Step::Rename)) return DiskIo::Rename(from, to);
     errno = error_;
     return -1;
@@ -55,6 +67,7 @@ class FailingDisk : public Support::DiskIo {
   int error_ = 0;
   bool failed_ = false;
   std::map<Step, int> counts_;
+  std::vector<std::string> sequence_;
 };
 
 inline const char* NameOf(FailingDisk::Step step) {

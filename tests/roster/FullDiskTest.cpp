@@ -30,7 +30,7 @@ TEST_F(GetPlayersTest, AddingOnAFullDiskLeavesTheFileByteIdenticalAndSaysSo) {
   frmGetPlayers* w = Open();
   fakes.prompter.messages.clear();
   fakes.prompter.inputs = {QString("Zed")};
-  Click(w->cmdAdd);
+  Click(PlayerListProbe(w).cmdAdd);
   ASSERT_EQ(MessageTitles(), QStringList{"Player List"});
   const QString text = fakes.prompter.messages[0].request.text;
   EXPECT_TRUE(text.startsWith("The player could not be added.")) << text.toStdString();
@@ -38,13 +38,13 @@ TEST_F(GetPlayersTest, AddingOnAFullDiskLeavesTheFileByteIdenticalAndSaysSo) {
   EXPECT_TRUE(text.endsWith("has not been changed:\n" + QDir().absoluteFilePath("disk/Varnholt.Data")));
   EXPECT_EQ(FileBytes(session().DataFile), before);
   EXPECT_EQ(QDir("disk").entryList(QDir::Files, QDir::Name), (QStringList{"Varnholt.Data", "filler"}));
-  EXPECT_EQ(w->grid->rowCount(), 141);
+  EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 141);
 
   // With room again the same add goes through.
   QFile::remove("disk/filler");
   fakes.prompter.messages.clear();
   fakes.prompter.inputs = {QString("Zed")};
-  Click(w->cmdAdd);
+  Click(PlayerListProbe(w).cmdAdd);
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
   EXPECT_EQ(FileBytes(session().DataFile), before + BytesOf(Rec("Zed")));
   EXPECT_EQ(QDir("disk").entryList(QDir::Files), QStringList{"Varnholt.Data"});

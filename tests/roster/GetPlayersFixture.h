@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "PlayerListProbe.h"
 #include "RosterFixture.h"
 #include "button/ZorButton.h"
 #include "roster/frmGetPlayers.h"
@@ -26,18 +27,18 @@ class GetPlayersTest : public RosterTest {
   }
 
   static int RowOf(frmGetPlayers* w, const QString& name) {
-    for (int r = 0; r < w->grid->rowCount(); ++r)
-      if (w->grid->item(r, 0)->text() == name) return r + 1;
+    for (int r = 0; r < PlayerListProbe(w).grid->rowCount(); ++r)
+      if (PlayerListProbe(w).grid->item(r, 0)->text() == name) return r + 1;
     return 0;
   }
 
   static void DoubleClickRow(frmGetPlayers* w, int row) {
-    QTableWidgetItem* item = w->grid->item(row - 1, 0);
-    w->grid->scrollToItem(item);
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(row - 1, 0);
+    PlayerListProbe(w).grid->scrollToItem(item);
     // A real double-click presses and releases before the double-click itself.
-    const QPoint at = w->grid->visualItemRect(item).center();
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w->grid->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = PlayerListProbe(w).grid->visualItemRect(item).center();
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, at);
     ProcessEvents();
   }
 

@@ -49,9 +49,9 @@ const bool kOtherCopyChild = RegisterTestChild("other-copy", [] {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   const QStringList action = qEnvironmentVariable(kActionVariable).split('|');
   int row = 0;
-  for (int r = 0; r < w->grid->rowCount(); ++r)
-    if (w->grid->item(r, 0)->text() == action.value(1)) row = r + 1;
-  if (row > 0) w->grid->setCurrentCell(row - 1, 0);
+  for (int r = 0; r < PlayerListProbe(w).grid->rowCount(); ++r)
+    if (PlayerListProbe(w).grid->item(r, 0)->text() == action.value(1)) row = r + 1;
+  if (row > 0) PlayerListProbe(w).grid->setCurrentCell(row - 1, 0);
   if (action[0] == "delete") {
     fakes.prompter.answers = {PromptAnswer::Yes};
     w->cmdDelete_Click();
@@ -116,7 +116,7 @@ QStringList NamesOnDisk() {
 
 QStringList NamesShown(frmGetPlayers* w) {
   QStringList names;
-  for (int r = 0; r < w->grid->rowCount(); ++r) names << w->grid->item(r, 0)->text();
+  for (int r = 0; r < PlayerListProbe(w).grid->rowCount(); ++r) names << PlayerListProbe(w).grid->item(r, 0)->text();
   return names;
 }
 
@@ -158,14 +158,14 @@ TEST_F(GetPlayersTest, TwoCopiesOnOneFolderChangeExactlyThePlayerConfirmedOrRefu
     frmGetPlayers* w = Open();
     MeanwhilePrompter prompter;
     services().prompter = &prompter;
-    w->grid->setCurrentCell(RowOf(w, "Player2") - 1, 0);
+    PlayerListProbe(w).grid->setCurrentCell(RowOf(w, "Player2") - 1, 0);
     prompter.meanwhile = [&] { RunOtherCopy(c.meanwhile); };
     if (c.rename) {
       prompter.inputs = {QString("Bert")};
-      Click(w->cmdModify);
+      Click(PlayerListProbe(w).cmdModify);
     } else {
       prompter.answers = {PromptAnswer::Yes};
-      Click(w->cmdDelete);
+      Click(PlayerListProbe(w).cmdDelete);
     }
     EXPECT_FALSE(prompter.meanwhile) << "the other copy never ran";
     EXPECT_EQ(NamesOnDisk(), c.after);
@@ -187,13 +187,13 @@ TEST_F(GetPlayersTest, TwoCopiesOnOneFolderChangeExactlyThePlayerConfirmedOrRefu
 TEST_F(GetPlayersTest, TheListFollowsWhatAnotherCopyChangesAndKeepsThePlayerHighlighted) {
   WritePlayers({Rec("Ace", 3, 2, 500, 1), Rec("Bert", 2, 1, 300, 2), Rec("Cleo", 1, 0, 100, 3)});
   frmGetPlayers* w = Open();
-  w->grid->setCurrentCell(RowOf(w, "Bert") - 1, 0);
+  PlayerListProbe(w).grid->setCurrentCell(RowOf(w, "Bert") - 1, 0);
   fakes.prompter.messages.clear();
   RunOtherCopy("delete|Ace");
   ASSERT_TRUE(QTest::qWaitFor([&] { return NamesShown(w) == QStringList({"Bert", "Cleo"}); }, 20000))
       << NamesShown(w).join(',').toStdString();
-  EXPECT_EQ(w->grid->item(w->grid->currentRow(), 0)->text(), "Bert");
-  EXPECT_EQ(w->grid->item(0, 3)->text(), "1") << "the new ranking is shown";
+  EXPECT_EQ(PlayerListProbe(w).grid->item(PlayerListProbe(w).grid->currentRow(), 0)->text(), "Bert");
+  EXPECT_EQ(PlayerListProbe(w).grid->item(0, 3)->text(), "1") << "the new ranking is shown";
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 }
 

@@ -28,15 +28,15 @@ QStringList Names() {
 class EditingTest : public GetPlayersTest {
  protected:
   void ClickRow(frmGetPlayers* w, int row) {
-    QTableWidgetItem* item = w->grid->item(row - 1, 0);
-    w->grid->scrollToItem(item);
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, w->grid->visualItemRect(item).center());
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(row - 1, 0);
+    PlayerListProbe(w).grid->scrollToItem(item);
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, PlayerListProbe(w).grid->visualItemRect(item).center());
     ProcessEvents();
   }
-  static int Current(frmGetPlayers* w) { return w->grid->currentRow() + 1; }
-  static int Top(frmGetPlayers* w) { return w->grid->rowAt(0) + 1; }
+  static int Current(frmGetPlayers* w) { return PlayerListProbe(w).grid->currentRow() + 1; }
+  static int Top(frmGetPlayers* w) { return PlayerListProbe(w).grid->rowAt(0) + 1; }
   static bool Highlighted(frmGetPlayers* w, int row) {
-    const auto ranges = w->grid->selectedRanges();
+    const auto ranges = PlayerListProbe(w).grid->selectedRanges();
     return ranges.size() == 1 && ranges[0].topRow() == row - 1 && ranges[0].bottomRow() == row - 1 &&
            ranges[0].leftColumn() == 0 && ranges[0].rightColumn() == 3;
   }
@@ -67,7 +67,7 @@ TEST_F(EditingTest, AddingCleansTheEntryAndRefusesWhatCannotBeStored) {
     fakes.prompter.messages.clear();
     fakes.prompter.inputRequests.clear();
     fakes.prompter.inputs = {c.typed};
-    Click(w->cmdAdd);
+    Click(PlayerListProbe(w).cmdAdd);
     ASSERT_EQ(fakes.prompter.inputRequests.size(), 1);
     EXPECT_EQ(fakes.prompter.inputRequests[0].title, "");
     EXPECT_EQ(fakes.prompter.inputRequests[0].prompt, "\nEnter a Player's Name\n\n\n\n" + kLimit);
@@ -79,8 +79,8 @@ TEST_F(EditingTest, AddingCleansTheEntryAndRefusesWhatCannotBeStored) {
       EXPECT_EQ(fakes.prompter.messages[0].request.icon, PromptIcon::Information);
     }
     if (c.namesAfter.size() == 2) {
-      EXPECT_EQ(w->grid->rowCount(), 2);
-      EXPECT_EQ(w->grid->item(1, 0)->text(), c.namesAfter[1]);
+      EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 2);
+      EXPECT_EQ(PlayerListProbe(w).grid->item(1, 0)->text(), c.namesAfter[1]);
       EXPECT_TRUE(Highlighted(w, 2));
     }
   }
@@ -90,14 +90,14 @@ TEST_F(EditingTest, TheNewPlayerIsHighlightedAndScrolledUp) {
   WritePlayers(Numbered(30));
   frmGetPlayers* w = Open();
   fakes.prompter.inputs = {QString("Newcomer")};
-  Click(w->cmdAdd);
-  ASSERT_EQ(w->grid->rowCount(), 31);
+  Click(PlayerListProbe(w).cmdAdd);
+  ASSERT_EQ(PlayerListProbe(w).grid->rowCount(), 31);
   EXPECT_EQ(Current(w), 31);
   EXPECT_TRUE(Highlighted(w, 31));
   // As far up as the grid scrolls: the last page is showing.
-  EXPECT_EQ(w->grid->verticalScrollBar()->value(), w->grid->verticalScrollBar()->maximum());
+  EXPECT_EQ(PlayerListProbe(w).grid->verticalScrollBar()->value(), PlayerListProbe(w).grid->verticalScrollBar()->maximum());
   EXPECT_GT(Top(w), 1);
-  EXPECT_EQ(w->grid->item(30, 1)->text(), "0/0");
+  EXPECT_EQ(PlayerListProbe(w).grid->item(30, 1)->text(), "0/0");
 }
 
 TEST_F(EditingTest, RenamingChangesOnlyTheCurrentRowsName) {
@@ -122,19 +122,19 @@ TEST_F(EditingTest, RenamingChangesOnlyTheCurrentRowsName) {
     fakes.prompter.messages.clear();
     fakes.prompter.inputRequests.clear();
     fakes.prompter.inputs = {c.typed};
-    Click(w->cmdModify);
+    Click(PlayerListProbe(w).cmdModify);
     ASSERT_EQ(fakes.prompter.inputRequests.size(), 1);
     EXPECT_EQ(fakes.prompter.inputRequests[0].prompt, "Change name from Gunner\n\nto...\n\n\n" + kLimit);
     EXPECT_EQ(MessageTitles(), c.messages);
-    EXPECT_EQ(w->grid->item(1, 0)->text(), c.nameAfter);
-    EXPECT_EQ(w->grid->item(1, 3)->text(), "2");
+    EXPECT_EQ(PlayerListProbe(w).grid->item(1, 0)->text(), c.nameAfter);
+    EXPECT_EQ(PlayerListProbe(w).grid->item(1, 3)->text(), "2");
     const auto records = Support::ReadAllPlayers();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_TRUE(SameRecord(records[1], Rec(c.nameAfter, 2, 1, 300, 2, 9)));
     if (c.nameAfter == "Gunner") {
       EXPECT_EQ(FileBytes("Varnholt.Data"), before);
     } else {
-      EXPECT_TRUE(w->grid->hasFocus());
+      EXPECT_TRUE(PlayerListProbe(w).grid->hasFocus());
     }
   }
 }
@@ -144,7 +144,7 @@ TEST_F(EditingTest, DeletingAsksWithNoAsTheDefault) {
   frmGetPlayers* w = Open();
   ClickRow(w, 2);
   fakes.prompter.answers = {PromptAnswer::No};
-  QTest::keyClick(w->grid, Qt::Key_Delete);
+  QTest::keyClick(PlayerListProbe(w).grid, Qt::Key_Delete);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   const MessageRequest& m = fakes.prompter.messages[0].request;
   EXPECT_EQ(m.title, "Confirm");
@@ -153,7 +153,7 @@ TEST_F(EditingTest, DeletingAsksWithNoAsTheDefault) {
   EXPECT_EQ(m.buttons, PromptButtons::YesNo);
   EXPECT_EQ(m.defaultAnswer, PromptAnswer::No);
   EXPECT_EQ(Names(), (QStringList{"Ace", "Bert"}));
-  EXPECT_EQ(w->grid->rowCount(), 2);
+  EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 2);
 }
 
 TEST_F(EditingTest, AfterADeleteTheHighlightStaysWhereTheUserWas) {
@@ -174,29 +174,29 @@ TEST_F(EditingTest, AfterADeleteTheHighlightStaysWhereTheUserWas) {
     ProcessEvents();
     WritePlayers(Numbered(c.players));
     frmGetPlayers* w = Open();
-    w->grid->verticalScrollBar()->setValue(c.top - 1);
+    PlayerListProbe(w).grid->verticalScrollBar()->setValue(c.top - 1);
     ASSERT_EQ(Top(w), c.top);
-    QTableWidgetItem* item = w->grid->item(c.current - 1, 0);
-    QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, w->grid->visualItemRect(item).center());
+    QTableWidgetItem* item = PlayerListProbe(w).grid->item(c.current - 1, 0);
+    QTest::mouseClick(PlayerListProbe(w).grid->viewport(), Qt::LeftButton, {}, PlayerListProbe(w).grid->visualItemRect(item).center());
     ASSERT_EQ(Current(w), c.current);
-    Click(w->cmdDelete);
-    ASSERT_EQ(w->grid->rowCount(), c.players - 1);
+    Click(PlayerListProbe(w).cmdDelete);
+    ASSERT_EQ(PlayerListProbe(w).grid->rowCount(), c.players - 1);
     EXPECT_FALSE(Names().contains(QString("Player %1").arg(c.current)));
     EXPECT_EQ(Top(w), c.topAfter);
     EXPECT_EQ(Current(w), c.currentAfter);
     EXPECT_TRUE(Highlighted(w, c.currentAfter));
     // The players below moved up a place and kept a ranking equal to their row.
-    EXPECT_EQ(w->grid->item(c.players - 2, 3)->text(), QString::number(c.players - 1));
+    EXPECT_EQ(PlayerListProbe(w).grid->item(c.players - 2, 3)->text(), QString::number(c.players - 1));
   }
 }
 
 TEST_F(EditingTest, DeletingTheLastPlayerEmptiesTheList) {
   WritePlayers({Rec("Only")});
   frmGetPlayers* w = Open();
-  Click(w->cmdDelete);
+  Click(PlayerListProbe(w).cmdDelete);
   EXPECT_EQ(MessageTitles(), (QStringList{"Confirm", "Empty Player List"}));
-  EXPECT_FALSE(w->grid->isVisible());
-  EXPECT_FALSE(w->cmdDelete->isEnabled());
+  EXPECT_FALSE(PlayerListProbe(w).grid->isVisible());
+  EXPECT_FALSE(PlayerListProbe(w).cmdDelete->isEnabled());
   // The rebuild's open leaves the empty file every first open leaves.
   EXPECT_EQ(QFileInfo("Varnholt.Data").size(), 0);
   EXPECT_FALSE(QFileInfo::exists(Support::ScratchFileName()));
@@ -207,15 +207,15 @@ TEST_F(EditingTest, EditsLeaveTheChosenPlayersAlone) {
   frmGetPlayers* w = Open();
   DoubleClickName(w, "Bert");
   fakes.prompter.inputs = {QString("Dora"), QString("Bertram")};
-  Click(w->cmdAdd);
+  Click(PlayerListProbe(w).cmdAdd);
   ClickRow(w, 2);
-  Click(w->cmdModify);
+  Click(PlayerListProbe(w).cmdModify);
   ClickRow(w, 3);
-  Click(w->cmdDelete);
+  Click(PlayerListProbe(w).cmdDelete);
   EXPECT_EQ(Names(), (QStringList{"Ace", "Bertram", "Dora"}));
-  EXPECT_EQ(w->labelPlayerName[1]->text(), "Bert");
-  EXPECT_EQ(w->frame[1]->title(), " Double-click to UNselect ");
-  EXPECT_TRUE(w->labelPlayerName[2]->text().isEmpty());
+  EXPECT_EQ(PlayerListProbe(w).labelPlayerName[1]->text(), "Bert");
+  EXPECT_EQ(PlayerListProbe(w).frame[1]->title(), " Double-click to UNselect ");
+  EXPECT_TRUE(PlayerListProbe(w).labelPlayerName[2]->text().isEmpty());
 }
 
 TEST_F(EditingTest, AFileFailureIsReportedChangesNothingAndLeavesTheWindowUsable) {
@@ -245,7 +245,7 @@ TEST_F(EditingTest, AFileFailureIsReportedChangesNothingAndLeavesTheWindowUsable
       } else {
         disk.Install();
       }
-      Click(w->cmdDelete);
+      Click(PlayerListProbe(w).cmdDelete);
     }
     QFile::setPermissions("club", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Support::SetDiskIo(nullptr);
@@ -258,11 +258,11 @@ TEST_F(EditingTest, AFileFailureIsReportedChangesNothingAndLeavesTheWindowUsable
     EXPECT_EQ(m.icon, PromptIcon::Exclamation);
     EXPECT_EQ(FileBytes(session().DataFile), before);
     EXPECT_EQ(QDir("club").entryList(QDir::Files), QStringList{"Varnholt.Data"});
-    EXPECT_EQ(w->grid->rowCount(), 3);
-    EXPECT_TRUE(w->isEnabled() && w->cmdDelete->isEnabled() && w->cmdAdd->isEnabled());
+    EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 3);
+    EXPECT_TRUE(w->isEnabled() && PlayerListProbe(w).cmdDelete->isEnabled() && PlayerListProbe(w).cmdAdd->isEnabled());
     // The window goes on working once the disk does.
-    Click(w->cmdDelete);
-    EXPECT_EQ(w->grid->rowCount(), 2);
+    Click(PlayerListProbe(w).cmdDelete);
+    EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 2);
     session().DataFile = "Varnholt.Data";
   }
 }

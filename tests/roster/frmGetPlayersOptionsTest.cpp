@@ -7,7 +7,7 @@ class OptionsTest : public GetPlayersTest {
   frmGetPlayers* OpenOptions() {
     WritePlayers({Rec("Ace")});
     frmGetPlayers* w = Open();
-    w->tabMain->setCurrentIndex(1);
+    PlayerListProbe(w).tabMain->setCurrentIndex(1);
     ProcessEvents();
     return w;
   }
@@ -36,18 +36,18 @@ TEST_F(OptionsTest, StoredChoicesAreReadOnFirstActivation) {
     if (!c.screen.isEmpty()) Settings::Write("ScreenSize", c.screen);
     if (!c.rounds.isEmpty()) Settings::Write("NumRounds", c.rounds);
     frmGetPlayers* w = OpenOptions();
-    EXPECT_EQ(Checked(w->optScreenSize.data(), 3), c.screenChosen);
+    EXPECT_EQ(Checked(PlayerListProbe(w).optScreenSize.data(), 3), c.screenChosen);
     EXPECT_EQ(session().ScreenSize, c.screenChosen);
-    EXPECT_EQ(Checked(w->optRounds.data(), 3), c.roundsChosen);
+    EXPECT_EQ(Checked(PlayerListProbe(w).optRounds.data(), 3), c.roundsChosen);
     EXPECT_EQ(session().NumRounds, c.numRounds);
     EXPECT_EQ(Settings::Read("NumRounds"), c.roundsStored);
-    EXPECT_EQ(Checked(w->optFormFade.data(), 2), 2);
-    EXPECT_EQ(w->frame[3]->title(), " Playing field size ");
-    EXPECT_EQ(w->frame[5]->title(), "Rounds per Set");
-    EXPECT_EQ(w->frame[4]->title(), " Form Fade effects ");
+    EXPECT_EQ(Checked(PlayerListProbe(w).optFormFade.data(), 2), 2);
+    EXPECT_EQ(PlayerListProbe(w).frame[3]->title(), " Playing field size ");
+    EXPECT_EQ(PlayerListProbe(w).frame[5]->title(), "Rounds per Set");
+    EXPECT_EQ(PlayerListProbe(w).frame[4]->title(), " Form Fade effects ");
     const QString captions[] = {"Small", "Normal", "Large", "5", "10", "20", "Enabled", "Disabled"};
-    const QRadioButton* all[] = {w->optScreenSize[1], w->optScreenSize[2], w->optScreenSize[3], w->optRounds[1],
-                                 w->optRounds[2],     w->optRounds[3],     w->optFormFade[1],   w->optFormFade[2]};
+    const QRadioButton* all[] = {PlayerListProbe(w).optScreenSize[1], PlayerListProbe(w).optScreenSize[2], PlayerListProbe(w).optScreenSize[3], PlayerListProbe(w).optRounds[1],
+                                 PlayerListProbe(w).optRounds[2],     PlayerListProbe(w).optRounds[3],     PlayerListProbe(w).optFormFade[1],   PlayerListProbe(w).optFormFade[2]};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(all[i]->text(), captions[i]);
   }
 }
@@ -55,22 +55,22 @@ TEST_F(OptionsTest, StoredChoicesAreReadOnFirstActivation) {
 TEST_F(OptionsTest, ClicksSetTheSessionAndTheStoreAsEachChoiceSays) {
   fakes.screen.translucency = true;
   frmGetPlayers* w = OpenOptions();
-  Click(w->optRounds[3]);
+  Click(PlayerListProbe(w).optRounds[3]);
   EXPECT_EQ(session().NumRounds, 20);
   EXPECT_EQ(Settings::Read("NumRounds"), "3");
-  Click(w->optRounds[1]);
+  Click(PlayerListProbe(w).optRounds[1]);
   EXPECT_EQ(session().NumRounds, 5);
   EXPECT_EQ(Settings::Read("NumRounds"), "1");
 
   // The field size is stored only when a set starts.
-  Click(w->optScreenSize[1]);
+  Click(PlayerListProbe(w).optScreenSize[1]);
   EXPECT_EQ(session().ScreenSize, 1);
   EXPECT_EQ(Settings::Read("ScreenSize"), "");
 
-  Click(w->optFormFade[1]);
+  Click(PlayerListProbe(w).optFormFade[1]);
   EXPECT_EQ(Settings::Read("FadeStatus"), "True");
   EXPECT_TRUE(session().FadeEnabled);
-  Click(w->optFormFade[2]);
+  Click(PlayerListProbe(w).optFormFade[2]);
   EXPECT_EQ(Settings::Read("FadeStatus"), "False");
   EXPECT_FALSE(session().FadeEnabled);
   EXPECT_EQ(modFadeInOut::WindowAlpha(w), 255);
@@ -92,8 +92,8 @@ TEST_F(OptionsTest, NarrowScreensDoNotOfferTheLargeField) {
     Settings::Write("ScreenSize", c.stored);
     fakes.screen.width = c.width;
     frmGetPlayers* w = OpenOptions();
-    EXPECT_EQ(w->optScreenSize[3]->isVisible(), c.largeOffered);
-    EXPECT_EQ(Checked(w->optScreenSize.data(), 3), c.chosen);
+    EXPECT_EQ(PlayerListProbe(w).optScreenSize[3]->isVisible(), c.largeOffered);
+    EXPECT_EQ(Checked(PlayerListProbe(w).optScreenSize.data(), 3), c.chosen);
     EXPECT_EQ(session().ScreenSize, c.chosen);
     EXPECT_EQ(Settings::Read("ScreenSize"), c.storedAfter);
   }
@@ -105,15 +105,15 @@ TEST_F(OptionsTest, WithoutTransparencyTheFadeChoicesAreGreyedAndNothingFades) {
   frmGetPlayers* w = OpenOptions();
   EXPECT_EQ(Settings::Read("FadeStatus"), "2");
   EXPECT_FALSE(session().FadeEnabled);
-  EXPECT_FALSE(w->optFormFade[1]->isEnabled());
-  EXPECT_FALSE(w->optFormFade[2]->isEnabled());
-  EXPECT_EQ(w->frame[4]->toolTip(), " This effect is not available on your operating system ");
-  EXPECT_TRUE(w->optFormFade[2]->isChecked());
+  EXPECT_FALSE(PlayerListProbe(w).optFormFade[1]->isEnabled());
+  EXPECT_FALSE(PlayerListProbe(w).optFormFade[2]->isEnabled());
+  EXPECT_EQ(PlayerListProbe(w).frame[4]->toolTip(), " This effect is not available on your operating system ");
+  EXPECT_TRUE(PlayerListProbe(w).optFormFade[2]->isChecked());
   EXPECT_FALSE(w->fader()->IsFading());
 
   // Leaving is at once: no fade.
   QPointer<frmGetPlayers> alive(w);
-  Click(w->cmdQuit);
+  Click(PlayerListProbe(w).cmdQuit);
   EXPECT_FALSE(alive);
   EXPECT_EQ(Settings::Read("FadeStatus"), "2");
 }

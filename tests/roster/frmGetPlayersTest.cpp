@@ -12,6 +12,7 @@
 #include "FocusChain.h"
 #include "GetPlayersFixture.h"
 #include "manual/frmManual.h"
+#include "manual/ManualProbe.h"
 
 using basVarnholt::session;
 
@@ -28,56 +29,56 @@ TEST_F(GetPlayersTest, OpensWithItsDesignAndTheGridOfThePlayerFile) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), " Varnholt Player List");
   EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 255));
-  EXPECT_EQ(w->tabMain->currentIndex(), 0);
-  EXPECT_EQ(w->tabMain->tabText(0), "The Players");
-  EXPECT_EQ(w->tabMain->tabText(1), "The Options");
+  EXPECT_EQ(PlayerListProbe(w).tabMain->currentIndex(), 0);
+  EXPECT_EQ(PlayerListProbe(w).tabMain->tabText(0), "The Players");
+  EXPECT_EQ(PlayerListProbe(w).tabMain->tabText(1), "The Options");
   EXPECT_EQ(session().ManualTopic, 3);
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 
   const QString headings[] = {"Double-Click to Select Player", "Sets Played/Won", "Average Score", "Current Ranking"};
   const int widths[] = {0, 80, 60, 60};
-  ASSERT_EQ(w->grid->columnCount(), 4);
+  ASSERT_EQ(PlayerListProbe(w).grid->columnCount(), 4);
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(w->grid->horizontalHeaderItem(c)->text(), headings[c]);
+    EXPECT_EQ(PlayerListProbe(w).grid->horizontalHeaderItem(c)->text(), headings[c]);
     if (c > 0) {
-      EXPECT_EQ(w->grid->columnWidth(c), widths[c]) << c;
+      EXPECT_EQ(PlayerListProbe(w).grid->columnWidth(c), widths[c]) << c;
     }
   }
-  EXPECT_EQ(w->grid->horizontalHeader()->height(), 37);
+  EXPECT_EQ(PlayerListProbe(w).grid->horizontalHeader()->height(), 37);
   // The name column fills what the others leave; widened a pixel at a time, the last column
   // ends exactly at the edge.
-  const int view = w->grid->viewport()->width();
-  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), view);
-  EXPECT_GT(w->grid->columnWidth(0), 160);
+  const int view = PlayerListProbe(w).grid->viewport()->width();
+  EXPECT_EQ(PlayerListProbe(w).grid->columnViewportPosition(3) + PlayerListProbe(w).grid->columnWidth(3), view);
+  EXPECT_GT(PlayerListProbe(w).grid->columnWidth(0), 160);
 
-  ASSERT_EQ(w->grid->rowCount(), 4);
+  ASSERT_EQ(PlayerListProbe(w).grid->rowCount(), 4);
   const QStringList dora = {"Dora", "0/0", "", ""};
   const QStringList ace = {"Ace", "12/8", "812", "1"};
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(w->grid->item(0, c)->text(), ace[c]);
-    EXPECT_EQ(w->grid->item(3, c)->text(), dora[c]);
+    EXPECT_EQ(PlayerListProbe(w).grid->item(0, c)->text(), ace[c]);
+    EXPECT_EQ(PlayerListProbe(w).grid->item(3, c)->text(), dora[c]);
   }
-  EXPECT_EQ(w->grid->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-  EXPECT_EQ(w->grid->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_TRUE(w->grid->isVisible());
-  EXPECT_TRUE(w->grid->hasFocus());
+  EXPECT_EQ(PlayerListProbe(w).grid->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(PlayerListProbe(w).grid->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_TRUE(PlayerListProbe(w).grid->isVisible());
+  EXPECT_TRUE(PlayerListProbe(w).grid->hasFocus());
 
-  EXPECT_EQ(w->frame[1]->title(), " Player 1 ");
-  EXPECT_EQ(w->frame[2]->title(), " Player 2 ");
-  EXPECT_EQ(w->chkComputer->text(), "Play the\nComputer!");
-  EXPECT_FALSE(w->chkComputer->isChecked());
-  const std::pair<ZorButton*, QString> tips[] = {{w->cmdHelp, " Help <F1> "},
-                                                 {w->cmdAdd, " Add a New Player to the List "},
-                                                 {w->cmdModify, " Change the Highlighted Player's Name "},
-                                                 {w->cmdDelete, " Delete the Highlighted Player "},
-                                                 {w->cmdEmailFriend, " Email a friend about this game! "},
-                                                 {w->cmdQuit, " Quit the Game <Esc> "}};
+  EXPECT_EQ(PlayerListProbe(w).frame[1]->title(), " Player 1 ");
+  EXPECT_EQ(PlayerListProbe(w).frame[2]->title(), " Player 2 ");
+  EXPECT_EQ(PlayerListProbe(w).chkComputer->text(), "Play the\nComputer!");
+  EXPECT_FALSE(PlayerListProbe(w).chkComputer->isChecked());
+  const std::pair<ZorButton*, QString> tips[] = {{PlayerListProbe(w).cmdHelp, " Help <F1> "},
+                                                 {PlayerListProbe(w).cmdAdd, " Add a New Player to the List "},
+                                                 {PlayerListProbe(w).cmdModify, " Change the Highlighted Player's Name "},
+                                                 {PlayerListProbe(w).cmdDelete, " Delete the Highlighted Player "},
+                                                 {PlayerListProbe(w).cmdEmailFriend, " Email a friend about this game! "},
+                                                 {PlayerListProbe(w).cmdQuit, " Quit the Game <Esc> "}};
   for (const auto& [button, tip] : tips) {
     EXPECT_EQ(button->toolTip(), tip);
     EXPECT_TRUE(button->Caption().isEmpty());
   }
-  EXPECT_TRUE(w->cmdQuit->IsCancel());
-  EXPECT_TRUE(w->cmdAdd->isEnabled() && w->cmdModify->isEnabled() && w->cmdDelete->isEnabled());
+  EXPECT_TRUE(PlayerListProbe(w).cmdQuit->IsCancel());
+  EXPECT_TRUE(PlayerListProbe(w).cmdAdd->isEnabled() && PlayerListProbe(w).cmdModify->isEnabled() && PlayerListProbe(w).cmdDelete->isEnabled());
 }
 
 TEST_F(GetPlayersTest, AnEmptyListSaysSoAndOnlyAddWorks) {
@@ -90,17 +91,17 @@ TEST_F(GetPlayersTest, AnEmptyListSaysSoAndOnlyAddWorks) {
             "them\nby double-clicking on the players' names.");
   EXPECT_EQ(m.icon, PromptIcon::Information);
   EXPECT_EQ(m.buttons, PromptButtons::Ok);
-  EXPECT_FALSE(w->grid->isVisible());
-  EXPECT_TRUE(w->cmdAdd->isEnabled());
-  EXPECT_FALSE(w->cmdModify->isEnabled());
-  EXPECT_FALSE(w->cmdDelete->isEnabled());
+  EXPECT_FALSE(PlayerListProbe(w).grid->isVisible());
+  EXPECT_TRUE(PlayerListProbe(w).cmdAdd->isEnabled());
+  EXPECT_FALSE(PlayerListProbe(w).cmdModify->isEnabled());
+  EXPECT_FALSE(PlayerListProbe(w).cmdDelete->isEnabled());
 
   // Enter and Delete have nothing to act on.
   QTest::keyClick(w, Qt::Key_Return);
   QTest::keyClick(w, Qt::Key_Delete);
   ProcessEvents();
   EXPECT_EQ(fakes.prompter.messages.size(), 1);
-  EXPECT_TRUE(w->labelPlayerName[1]->text().isEmpty());
+  EXPECT_TRUE(PlayerListProbe(w).labelPlayerName[1]->text().isEmpty());
   EXPECT_TRUE(QFileInfo::exists("Varnholt.Data"));
 }
 
@@ -137,12 +138,12 @@ TEST_F(GetPlayersTest, TheSlotsFillAsTheTableSaysAndTheSecondChoiceStartsTheSet)
     frmGetPlayers* w = Open();
     ASSERT_NE(w, nullptr);
     QPointer<frmGetPlayers> alive(w);
-    QLabel* slot1 = w->labelPlayerName[1];
+    QLabel* slot1 = PlayerListProbe(w).labelPlayerName[1];
     for (const QString& step : c.steps) {
       if (step == "tick" || step == "untick") {
-        Click(w->chkComputer);
+        Click(PlayerListProbe(w).chkComputer);
       } else if (step == "slot1" || step == "slot2") {
-        QTest::mouseDClick(w->labelPlayerName[step == "slot1" ? 1 : 2], Qt::LeftButton);
+        QTest::mouseDClick(PlayerListProbe(w).labelPlayerName[step == "slot1" ? 1 : 2], Qt::LeftButton);
         ProcessEvents();
       } else {
         DoubleClickName(w, step);
@@ -158,9 +159,9 @@ TEST_F(GetPlayersTest, TheSlotsFillAsTheTableSaysAndTheSecondChoiceStartsTheSet)
     }
     ASSERT_TRUE(alive);
     EXPECT_EQ(slot1->text(), c.slot1);
-    EXPECT_EQ(w->labelPlayerName[2]->text(), c.slot2);
-    EXPECT_EQ(w->chkComputer->isChecked(), c.ticked);
-    EXPECT_EQ(w->frame[1]->title(), c.slot1.isEmpty() ? " Player 1 " : " Double-click to UNselect ");
+    EXPECT_EQ(PlayerListProbe(w).labelPlayerName[2]->text(), c.slot2);
+    EXPECT_EQ(PlayerListProbe(w).chkComputer->isChecked(), c.ticked);
+    EXPECT_EQ(PlayerListProbe(w).frame[1]->title(), c.slot1.isEmpty() ? " Player 1 " : " Double-click to UNselect ");
     EXPECT_TRUE(session().PlayerNames[1].isEmpty());
   }
 }
@@ -171,12 +172,12 @@ TEST_F(GetPlayersTest, EnterChoosesTheCurrentRowAndStartingStoresTheFieldSize) {
   frmGetPlayers* w = Open();
   QPointer<frmGetPlayers> alive(w);
   // After a rebuild the first player is the current row.
-  QTest::keyClick(w->grid, Qt::Key_Return);
-  EXPECT_EQ(w->labelPlayerName[1]->text(), "Ace");
-  w->optScreenSize[3]->click();
+  QTest::keyClick(PlayerListProbe(w).grid, Qt::Key_Return);
+  EXPECT_EQ(PlayerListProbe(w).labelPlayerName[1]->text(), "Ace");
+  PlayerListProbe(w).optScreenSize[3]->click();
   EXPECT_EQ(Settings::Read("ScreenSize"), "1");
-  QTest::keyClick(w->grid, Qt::Key_Down);
-  QTest::keyClick(w->grid, Qt::Key_Enter);
+  QTest::keyClick(PlayerListProbe(w).grid, Qt::Key_Down);
+  QTest::keyClick(PlayerListProbe(w).grid, Qt::Key_Enter);
   ProcessEvents();
   EXPECT_FALSE(alive);
   EXPECT_EQ(session().PlayerNames[2], "Bert");
@@ -208,7 +209,7 @@ TEST_F(GetPlayersTest, QuitAsksFirstAndTheCloseBoxAsksLikeQuit) {
     fakes.clock.SetSeconds(c.seconds);
     fakes.prompter.answers = {c.answer};
     if (QString(c.how) == "button") {
-      Click(w->cmdQuit);
+      Click(PlayerListProbe(w).cmdQuit);
     } else if (QString(c.how) == "escape") {
       QTest::keyClick(w, Qt::Key_Escape);
     } else {
@@ -233,7 +234,7 @@ TEST_F(GetPlayersTest, QuitAsksFirstAndTheCloseBoxAsksLikeQuit) {
 TEST_F(GetPlayersTest, TheMailToAFriendGoesToTheMailProgram) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
-  Click(w->cmdEmailFriend);
+  Click(PlayerListProbe(w).cmdEmailFriend);
   ASSERT_EQ(fakes.links.opened.size(), 1);
   const QUrl url = fakes.links.opened[0];
   EXPECT_EQ(url.scheme(), "mailto");
@@ -242,7 +243,7 @@ TEST_F(GetPlayersTest, TheMailToAFriendGoesToTheMailProgram) {
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 
   fakes.links.succeed = false;
-  Click(w->cmdEmailFriend);
+  Click(PlayerListProbe(w).cmdEmailFriend);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   EXPECT_EQ(fakes.prompter.messages[0].request.text, "Could not establish an internet connection!");
 }
@@ -262,7 +263,7 @@ TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
     EXPECT_EQ(b->MousePointer(), 99);
     EXPECT_FALSE(b->MouseIcon().IsNull());
     EXPECT_FALSE(b->PictureNormal().IsNull());
-    EXPECT_EQ(b->PictureWidth(), w->cmdHelp->PictureWidth());
+    EXPECT_EQ(b->PictureWidth(), PlayerListProbe(w).cmdHelp->PictureWidth());
   }
 }
 
@@ -273,10 +274,10 @@ TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
     SCOPED_TRACE(byKey ? "F1" : "Help button");
     session().ManualTopic = 1;
     if (byKey) {
-      QTest::keyClick(w->grid, Qt::Key_F1);
+      QTest::keyClick(PlayerListProbe(w).grid, Qt::Key_F1);
       ProcessEvents();
     } else {
-      Click(w->cmdHelp);
+      Click(PlayerListProbe(w).cmdHelp);
     }
     EXPECT_EQ(session().ManualTopic, 3);
     auto* manual = WindowRegistry::Find<frmManual>("frmManual");
@@ -284,11 +285,11 @@ TEST_F(GetPlayersTest, F1AndHelpOpenTheManualModallyOnThePlayerListTopic) {
     EXPECT_TRUE(manual->isVisible());
     EXPECT_TRUE(manual->isModal());
     EXPECT_TRUE(manual->isWindow());
-    EXPECT_EQ(manual->labelHelpTopic->text(), "Getting the Players' Names");
+    EXPECT_EQ(ManualProbe(manual).labelHelpTopic->text(), "Getting the Players' Names");
     EXPECT_EQ(QApplication::activeModalWidget(), manual);
     EXPECT_LE((manual->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 2)
         << "opens over the middle of the list";
-    QTest::keyClick(manual->txtManual, Qt::Key_Escape);
+    QTest::keyClick(ManualProbe(manual).txtManual, Qt::Key_Escape);
     ProcessEvents();
     EXPECT_EQ(WindowRegistry::Find("frmManual"), nullptr);
     EXPECT_TRUE(IsOpen());
@@ -325,10 +326,10 @@ TEST_F(GetPlayersTest, FadingOnButSwitchedOffLeavesTheListOpaqueAndQuitsAtOnce) 
   EXPECT_FALSE(w->fader()->IsFading());
   EXPECT_EQ(modFadeInOut::WindowAlpha(w), 255);
   // Switching fading on while the list is open makes its own leaving fade.
-  w->tabMain->setCurrentIndex(1);
-  Click(w->optFormFade[1]);
+  PlayerListProbe(w).tabMain->setCurrentIndex(1);
+  Click(PlayerListProbe(w).optFormFade[1]);
   EXPECT_TRUE(session().FadeEnabled);
-  Click(w->cmdQuit);
+  Click(PlayerListProbe(w).cmdQuit);
   ASSERT_TRUE(alive);
   EXPECT_TRUE(w->fader()->IsFading());
   ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
@@ -340,7 +341,7 @@ TEST_F(GetPlayersTest, ADamagedFileIsListedByItsWholeRecordsAndReportedOnce) {
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   EXPECT_EQ(fakes.prompter.messages[0].request.title, "Damaged Player List");
   EXPECT_TRUE(fakes.prompter.messages[0].request.text.contains("Varnholt.Data.damaged"));
-  EXPECT_EQ(w->grid->rowCount(), 3);
+  EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 3);
   w->RefreshPlayerList();
   EXPECT_EQ(fakes.prompter.messages.size(), 1);
 }
@@ -350,11 +351,11 @@ TEST_F(GetPlayersTest, A999PlayerListCannotGrow) {
   for (int i = 1; i <= 999; ++i) many.push_back(Rec(QString("Player %1").arg(i)));
   WritePlayers(many);
   frmGetPlayers* w = Open();
-  EXPECT_EQ(w->grid->rowCount(), 999);
-  EXPECT_FALSE(w->cmdAdd->isEnabled());
-  EXPECT_TRUE(w->cmdDelete->isEnabled());
-  EXPECT_TRUE(w->grid->verticalScrollBar()->isVisible());
-  EXPECT_EQ(w->grid->columnViewportPosition(3) + w->grid->columnWidth(3), w->grid->viewport()->width());
+  EXPECT_EQ(PlayerListProbe(w).grid->rowCount(), 999);
+  EXPECT_FALSE(PlayerListProbe(w).cmdAdd->isEnabled());
+  EXPECT_TRUE(PlayerListProbe(w).cmdDelete->isEnabled());
+  EXPECT_TRUE(PlayerListProbe(w).grid->verticalScrollBar()->isVisible());
+  EXPECT_EQ(PlayerListProbe(w).grid->columnViewportPosition(3) + PlayerListProbe(w).grid->columnWidth(3), PlayerListProbe(w).grid->viewport()->width());
 }
 
 TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaitsForIt) {
@@ -366,9 +367,9 @@ TEST_F(GetPlayersTest, AgainstTheComputerTheSkillWindowComesFirstAndTheListWaits
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   QPointer<frmGetPlayers> alive(w);
-  w->optScreenSize[2]->click();
+  PlayerListProbe(w).optScreenSize[2]->click();
   DoubleClickName(w, "Ace");
-  Click(w->chkComputer);
+  Click(PlayerListProbe(w).chkComputer);
   QWidget* skill = WindowRegistry::Find("frmGetSkillLevel");
   ASSERT_NE(skill, nullptr);
   EXPECT_TRUE(skill->isVisible());
@@ -431,7 +432,7 @@ TEST_F(GetPlayersTest, EnterChoosesTheCurrentPlayerAndSpacePressesTheFocusedButt
     QTest::keyClick(target, c.key);
     ProcessEvents();
     EXPECT_EQ(fakes.prompter.inputRequests.size(), c.inputsAsked);
-    EXPECT_EQ(w->labelPlayerName[1]->text(), c.slot1);
+    EXPECT_EQ(PlayerListProbe(w).labelPlayerName[1]->text(), c.slot1);
     EXPECT_EQ(MessageTitles(), c.messages);
     EXPECT_EQ(WindowRegistry::Find("frmManual") != nullptr, c.manualOpens);
     fakes.prompter.inputRequests.clear();
@@ -444,7 +445,7 @@ TEST_F(GetPlayersTest, EnterChoosesTheCurrentPlayerAndSpacePressesTheFocusedButt
 TEST_F(GetPlayersTest, TheGridTellsAssistiveTechnologyOnlyWhatItShows) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(PlayerListProbe(w).grid);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(a->tableInterface(), nullptr);
   EXPECT_EQ(a->tableInterface()->columnCount(), 4);
@@ -461,10 +462,10 @@ TEST_F(GetPlayersTest, TabLeavesTheGridAndReachesEveryControl) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(w->grid->hasFocus());
-  const int row = w->grid->currentRow();
+  ASSERT_TRUE(PlayerListProbe(w).grid->hasFocus());
+  const int row = PlayerListProbe(w).grid->currentRow();
   focuschain::ExpectEveryControlReached(w, "Player List");
-  EXPECT_EQ(w->grid->currentRow(), row) << "Tab moved the row";
+  EXPECT_EQ(PlayerListProbe(w).grid->currentRow(), row) << "Tab moved the row";
 }
 
 // Ctrl+Tab and Ctrl+Page Up/Down switch the pages from any control of the tab control.
@@ -483,18 +484,18 @@ TEST_F(GetPlayersTest, ControlTabSwitchesPagesFromInsideThem) {
               {Qt::Key_PageUp, Qt::ControlModifier}};
   for (const auto& k : keys) {
     SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
-    w->tabMain->setCurrentIndex(0);
-    w->grid->setFocus();
-    QTest::keyClick(w->grid, k.key, k.modifiers);
-    EXPECT_EQ(w->tabMain->currentIndex(), 1);
+    PlayerListProbe(w).tabMain->setCurrentIndex(0);
+    PlayerListProbe(w).grid->setFocus();
+    QTest::keyClick(PlayerListProbe(w).grid, k.key, k.modifiers);
+    EXPECT_EQ(PlayerListProbe(w).tabMain->currentIndex(), 1);
     QWidget* inside = QApplication::focusWidget();
     ASSERT_NE(inside, nullptr);
-    if (!w->tabMain->widget(1)->isAncestorOf(inside)) {
-      focuschain::FocusFirstIn(w->tabMain->widget(1));
+    if (!PlayerListProbe(w).tabMain->widget(1)->isAncestorOf(inside)) {
+      focuschain::FocusFirstIn(PlayerListProbe(w).tabMain->widget(1));
       inside = QApplication::focusWidget();
     }
     QTest::keyClick(inside, k.key, k.modifiers);
-    EXPECT_EQ(w->tabMain->currentIndex(), 0);
+    EXPECT_EQ(PlayerListProbe(w).tabMain->currentIndex(), 0);
   }
 }
 
@@ -502,7 +503,7 @@ TEST_F(GetPlayersTest, TheGridHasAName) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   ASSERT_NE(w, nullptr);
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->grid);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(PlayerListProbe(w).grid);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Name), "Players");
 }
@@ -514,7 +515,7 @@ TEST_F(GetPlayersTest, AFocusedPictureButtonIsFramed) {
   ASSERT_NE(w, nullptr);
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  for (ZorButton* b : {w->cmdHelp, w->cmdAdd, w->cmdModify, w->cmdDelete, w->cmdEmailFriend, w->cmdQuit}) {
+  for (ZorButton* b : {PlayerListProbe(w).cmdHelp, PlayerListProbe(w).cmdAdd, PlayerListProbe(w).cmdModify, PlayerListProbe(w).cmdDelete, PlayerListProbe(w).cmdEmailFriend, PlayerListProbe(w).cmdQuit}) {
     SCOPED_TRACE(b->objectName().toStdString());
     ASSERT_FALSE(b->ShowFocusRect());
     b->setFocus(Qt::TabFocusReason);
@@ -524,7 +525,7 @@ TEST_F(GetPlayersTest, AFocusedPictureButtonIsFramed) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->widget(), b);
   }
-  w->grid->setFocus();
+  PlayerListProbe(w).grid->setFocus();
   ProcessEvents();
   auto* frame = w->findChild<QFocusFrame*>();
   EXPECT_TRUE(!frame || !frame->isVisible()) << "the grid shows its own focus";

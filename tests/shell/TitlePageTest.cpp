@@ -22,6 +22,7 @@
 #include "shell/TitleTexts.h"
 #include "shell/frmNewUser.h"
 #include "shell/frmTitlePage.h"
+#include "shell/FirstWindowsProbe.h"
 
 namespace {
 
@@ -100,19 +101,19 @@ TEST_F(TitlePageTest, ShowsTheGameItsVersionAndTheMakerAsPlainText) {
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
 
-  EXPECT_EQ(page->labelAppTitle->text(), "Varnholt");
-  EXPECT_EQ(page->labelAppDescription->text(), "Artillery Combat Game");
-  EXPECT_EQ(page->labelVersion->text(), TitleTexts::VersionCaption(Version::kMajor, Version::kMinor, Version::kPatch));
+  EXPECT_EQ(TitlePageProbe(page).labelAppTitle->text(), "Varnholt");
+  EXPECT_EQ(TitlePageProbe(page).labelAppDescription->text(), "Artillery Combat Game");
+  EXPECT_EQ(TitlePageProbe(page).labelVersion->text(), TitleTexts::VersionCaption(Version::kMajor, Version::kMinor, Version::kPatch));
   EXPECT_EQ(QString::fromLatin1(Version::kString),
             QStringLiteral("%1.%2.%3").arg(Version::kMajor).arg(Version::kMinor).arg(Version::kPatch));
-  EXPECT_EQ(page->labelCopyright->text(), QChar(0xA9) + QStringLiteral(" ") + Settings::MakerNotice());
-  EXPECT_EQ(page->labelZorSoftware->text(), "<b>Crew</b>");
-  EXPECT_EQ(page->labelZorAddress->text(), "1 Quay Road\nPortmere");
+  EXPECT_EQ(TitlePageProbe(page).labelCopyright->text(), QChar(0xA9) + QStringLiteral(" ") + Settings::MakerNotice());
+  EXPECT_EQ(TitlePageProbe(page).labelZorSoftware->text(), "<b>Crew</b>");
+  EXPECT_EQ(TitlePageProbe(page).labelZorAddress->text(), "1 Quay Road\nPortmere");
   for (QLabel* label : page->findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
   // A tooltip made of a name that looks like markup still reads as typed.
-  EXPECT_TRUE(page->labelZorContact[1]->toolTip().contains("&lt;b&gt;Crew&lt;/b&gt;"));
-  EXPECT_EQ(page->cmdContinue->Caption(), "&Continue");
-  EXPECT_EQ(page->cmdContinue->toolTip(), " Let's have some fun! ");
+  EXPECT_TRUE(TitlePageProbe(page).labelZorContact[1]->toolTip().contains("&lt;b&gt;Crew&lt;/b&gt;"));
+  EXPECT_EQ(TitlePageProbe(page).cmdContinue->Caption(), "&Continue");
+  EXPECT_EQ(TitlePageProbe(page).cmdContinue->toolTip(), " Let's have some fun! ");
 
   // 8200 x 3465 twips outside, less the frame and title bar.
   const double scale = PixelsPerTwip(page->screen());
@@ -124,20 +125,20 @@ TEST_F(TitlePageTest, ShowsTheGameItsVersionAndTheMakerAsPlainText) {
 TEST_F(TitlePageTest, ContactLabelsTellWhereTheyLeadAndOpenTheMakersMailAndWebPage) {
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->labelZorContact[1]->text(), "crew@varnholt.example");
-  EXPECT_EQ(page->labelZorContact[1]->toolTip(), " Click here to email The Varnholt Crew ");
-  EXPECT_EQ(page->labelZorContact[2]->text(), "www.varnholt.example");
-  EXPECT_EQ(page->labelZorContact[2]->toolTip(), " Click here to visit The Varnholt Crew's web page ");
+  EXPECT_EQ(TitlePageProbe(page).labelZorContact[1]->text(), "crew@varnholt.example");
+  EXPECT_EQ(TitlePageProbe(page).labelZorContact[1]->toolTip(), " Click here to email The Varnholt Crew ");
+  EXPECT_EQ(TitlePageProbe(page).labelZorContact[2]->text(), "www.varnholt.example");
+  EXPECT_EQ(TitlePageProbe(page).labelZorContact[2]->toolTip(), " Click here to visit The Varnholt Crew's web page ");
 
-  QTest::mouseClick(page->labelZorContact[1], Qt::LeftButton);
-  QTest::mouseClick(page->labelZorContact[2], Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).labelZorContact[1], Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).labelZorContact[2], Qt::LeftButton);
   ASSERT_EQ(fakes.links.opened.size(), 2);
   EXPECT_EQ(fakes.links.opened[0], QUrl("mailto:crew@varnholt.example"));
   EXPECT_EQ(fakes.links.opened[1], QUrl("http://www.varnholt.example"));
   EXPECT_TRUE(fakes.prompter.messages.isEmpty());
 
   fakes.links.succeed = false;
-  QTest::mouseClick(page->labelZorContact[2], Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).labelZorContact[2], Qt::LeftButton);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   EXPECT_EQ(fakes.prompter.messages[0].request.text, "Could not establish an internet connection!");
   EXPECT_EQ(fakes.prompter.messages[0].parent, page);
@@ -149,7 +150,7 @@ TEST_F(TitlePageTest, BothAnimationsLoopAtTheirSizesAndStopWhenThePageCloses) {
   const QSize sizes[] = {{}, {67, 67}, {112, 80}};
   QPointer<QMovie> movies[3];
   for (int i = 1; i <= 2; ++i) {
-    AnimatedPicture* picture = page->anigiff[i];
+    AnimatedPicture* picture = TitlePageProbe(page).anigiff[i];
     EXPECT_EQ(picture->size(), sizes[i]);
     ASSERT_NE(picture->Movie(), nullptr);
     movies[i] = picture->Movie();
@@ -168,7 +169,7 @@ TEST_F(TitlePageTest, BothAnimationsLoopAtTheirSizesAndStopWhenThePageCloses) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return wrapped[1] && wrapped[2]; }, 8000));
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_GE(page->anigiff[i]->FramesPainted(), movies[i]->frameCount()) << i;
+    EXPECT_GE(TitlePageProbe(page).anigiff[i]->FramesPainted(), movies[i]->frameCount()) << i;
     EXPECT_EQ(movies[i]->currentImage().size(), sizes[i]) << i;
   }
 
@@ -199,7 +200,7 @@ TEST_F(TitlePageTest, DoubleDensityScreensGetPicturesOfTwiceTheSize) {
 TEST_F(TitlePageTest, FreshUserSeesTheOverviewAndDecliningItGoesStraightToThePlayerListNextTime) {
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
-  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
 
   frmNewUser* overview = Overview();
   ASSERT_NE(overview, nullptr);
@@ -211,19 +212,19 @@ TEST_F(TitlePageTest, FreshUserSeesTheOverviewAndDecliningItGoesStraightToThePla
   const double scale = PixelsPerTwip(overview->screen());
   EXPECT_EQ(overview->size(), QSize(TwipsToPixels(5985, scale), TwipsToPixels(5715, scale)));
   ASSERT_FALSE(LoadResString(1000).isEmpty());
-  EXPECT_EQ(overview->lbl->text(), "Welcome! Are you a new user? If so, then let's take a moment for a quick overview.\n\n" +
+  EXPECT_EQ(NewUserProbe(overview).lbl->text(), "Welcome! Are you a new user? If so, then let's take a moment for a quick overview.\n\n" +
                                        LoadResString(1000));
-  EXPECT_EQ(overview->chk->text(), "Don't show this screen again");
-  EXPECT_FALSE(overview->chk->isChecked());
-  EXPECT_EQ(overview->cmdContinue->Caption(), "&Continue");
+  EXPECT_EQ(NewUserProbe(overview).chk->text(), "Don't show this screen again");
+  EXPECT_FALSE(NewUserProbe(overview).chk->isChecked());
+  EXPECT_EQ(NewUserProbe(overview).cmdContinue->Caption(), "&Continue");
   // The whole text fits above the check box.
-  const QRect needed = overview->lbl->fontMetrics().boundingRect(overview->lbl->contentsRect(), Qt::TextWordWrap,
-                                                                 overview->lbl->text());
-  EXPECT_LE(needed.height(), overview->lbl->contentsRect().height());
+  const QRect needed = NewUserProbe(overview).lbl->fontMetrics().boundingRect(NewUserProbe(overview).lbl->contentsRect(), Qt::TextWordWrap,
+                                                                 NewUserProbe(overview).lbl->text());
+  EXPECT_LE(needed.height(), NewUserProbe(overview).lbl->contentsRect().height());
 
-  QTest::mouseClick(overview->chk, Qt::LeftButton);
-  ASSERT_TRUE(overview->chk->isChecked());
-  QTest::mouseClick(overview->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(NewUserProbe(overview).chk, Qt::LeftButton);
+  ASSERT_TRUE(NewUserProbe(overview).chk->isChecked());
+  QTest::mouseClick(NewUserProbe(overview).cmdContinue, Qt::LeftButton);
   EXPECT_EQ(Settings::Read("NewUser"), "NoShow");
   ASSERT_TRUE(QTest::qWaitFor([] { return PlayerListShown(); }, 5000));
   EXPECT_EQ(Overview(), nullptr);
@@ -235,7 +236,7 @@ TEST_F(TitlePageTest, FreshUserSeesTheOverviewAndDecliningItGoesStraightToThePla
   ProcessEvents();
   page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
-  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
   EXPECT_EQ(Overview(), nullptr);
   EXPECT_TRUE(PlayerListShown());
 }
@@ -244,9 +245,9 @@ TEST_F(TitlePageTest, ContinuingWithoutTheBoxStoresNothingAndTheOverviewComesAga
   for (int run = 1; run <= 2; ++run) {
     frmTitlePage* page = ShowTitlePage();
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
     ASSERT_NE(Overview(), nullptr) << run;
-    QTest::mouseClick(Overview()->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(NewUserProbe(Overview()).cmdContinue, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return PlayerListShown(); }, 5000)) << run;
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Varnholt", "Varnholt");
     EXPECT_FALSE(store.contains("Defaults/NewUser")) << run;
@@ -263,7 +264,7 @@ TEST_F(TitlePageTest, OnlyExactlyNoShowSkipsTheOverview) {
     Settings::Write("NewUser", QString::fromLatin1(c.stored));
     frmTitlePage* page = ShowTitlePage();
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
     EXPECT_EQ(Overview() != nullptr, c.overview) << '"' << c.stored << '"';
     EXPECT_EQ(PlayerListShown(), !c.overview) << '"' << c.stored << '"';
     WindowRegistry::CloseAll();
@@ -277,7 +278,7 @@ TEST_F(TitlePageTest, WithoutFadingThePageLeavesAtOnceAndSilently) {
     fakes.clock.SetSeconds(seconds);
     frmTitlePage* page = ShowTitlePage();
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
     EXPECT_FALSE(basVarnholt::session().FadeEnabled);
     EXPECT_TRUE(PlayerListShown()) << seconds;
     EXPECT_FALSE(page->isVisible()) << seconds;
@@ -301,7 +302,7 @@ TEST_F(TitlePageTest, WithFadingThePageFadesOutThenTheSecondsChooseTheSound) {
     EXPECT_EQ(modFadeInOut::WindowAlpha(page), 255) << "the title page does not fade in";
     std::vector<int> alphas;
     QObject::connect(page->Fading(), &Fader::stepped, page, [&](int a) { alphas.push_back(a); });
-    QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+    QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
     EXPECT_TRUE(basVarnholt::session().FadeEnabled);
     EXPECT_TRUE(page->Fading()->IsFading());
     EXPECT_FALSE(PlayerListShown());
@@ -321,7 +322,7 @@ TEST_F(TitlePageTest, WithFadingTheOverviewFadesInAndOutBeforeThePageLeaves) {
   fakes.clock.SetSeconds(25);
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
-  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
   QPointer<frmNewUser> overview = Overview();
   ASSERT_FALSE(overview.isNull());
   EXPECT_TRUE(overview->Fading()->IsFading());
@@ -329,7 +330,7 @@ TEST_F(TitlePageTest, WithFadingTheOverviewFadesInAndOutBeforeThePageLeaves) {
   EXPECT_EQ(modFadeInOut::WindowAlpha(overview), 255);
   EXPECT_TRUE(overview->isEnabled());
 
-  QTest::mouseClick(overview->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(NewUserProbe(overview).cmdContinue, Qt::LeftButton);
   EXPECT_TRUE(overview->Fading()->IsFading());
   EXPECT_FALSE(page->Fading()->IsFading()) << "the page waits until the overview has gone";
   ASSERT_TRUE(QTest::qWaitFor([&] { return overview.isNull(); }, 5000));
@@ -356,7 +357,7 @@ TEST_F(TitlePageTest, TabReachesEveryControlOfThePageAndTheOverview) {
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
   focuschain::ExpectEveryControlReached(page, "title page");
-  QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+  QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
   frmNewUser* overview = Overview();
   ASSERT_NE(overview, nullptr);
   focuschain::ExpectEveryControlReached(overview, "overview");
@@ -384,7 +385,7 @@ TEST_F(TitlePageTest, TheContactLinksAreLinksPressedByEnterSpaceAndTheirAction) 
     SCOPED_TRACE(p.how);
     fakes.links.opened.clear();
     for (int i = 1; i <= 2; ++i) {
-      QLabel* link = page->labelZorContact[i];
+      QLabel* link = TitlePageProbe(page).labelZorContact[i];
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
       ASSERT_NE(a, nullptr);
       EXPECT_EQ(a->role(), QAccessible::Link);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "OpacityTrace.h"
+#include "roster/PlayerListProbe.h"
 #include "roster/RosterFixture.h"
 #include "game/frmGetSkillLevel.h"
 #include "game/frmPlayGame.h"
@@ -92,7 +93,7 @@ TEST_F(FadePacingTest, EveryWindowFadesOneStepPerTick) {
        [](QWidget* w) {
          auto* list = static_cast<frmGetPlayers*>(w);
          for (int row : {0, 1}) {
-           list->grid->setCurrentCell(row, 0);
+           PlayerListProbe(list).grid->setCurrentCell(row, 0);
            list->grid_DblClick();
          }
        }},

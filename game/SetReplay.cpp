@@ -1,4 +1,4 @@
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 
 #include <QDateTime>
 #include <QDir>

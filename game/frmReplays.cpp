@@ -1,4 +1,4 @@
-#include "replay/frmReplays.h"
+#include "game/frmReplays.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "game/ReplayWatch.h"
-#include "replay/SetReplay.h"
+#include "game/SetReplay.h"
 #include "shell/Session.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"

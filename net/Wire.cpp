@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "roster/NameEntry.h"
 
 namespace net {
 namespace {
@@ -77,9 +76,17 @@ bool IsProgram(const QString& s) {
   return true;
 }
 
+// What a player file can hold as a name: 1 to 20 characters of Windows-1252, no control
+// characters, no spaces at either end.
 bool IsName(const QString& s) {
-  return !s.isEmpty() && s.size() <= NameEntry::kMaxNameLength && NameEntry::TrimSpaces(s) == s &&
-         NameEntry::IsStorable(s);
+  static const QString kWindows1252Extra = QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+  if (s.isEmpty() || s.size() > 20 || s.front() == u' ' || s.back() == u' ') return false;
+  for (QChar c : s) {
+    const char16_t u = c.unicode();
+    const bool latin = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+    if (!latin && !kWindows1252Extra.contains(c)) return false;
+  }
+  return true;
 }
 
 bool IsAscii(const QString& s) {

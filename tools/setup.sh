@@ -4,7 +4,8 @@
 #   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
 #                           and lintian of the package test, a print server and a sound server
 #                           for the tests that print and play, Xvfb with a compositing and a
-#                           window manager, and acl for the pass as another user
+#                           window manager, acl for the pass as another user, and xdotool and
+#                           python3 for the duel of two real copies
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
@@ -13,11 +14,11 @@ core=(
   build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang xdotool python3
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
   xcompmgr openbox
 )
-extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon xdotool)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   test) packages=("${core[@]}" "${test[@]}") ;;

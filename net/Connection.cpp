@@ -9,7 +9,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace net {
@@ -151,7 +153,31 @@ void Connection::Close() {
   if (!out_.isEmpty()) ::send(fd_, out_.constData(), static_cast<std::size_t>(out_.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
   out_.clear();
   ::shutdown(fd_, SHUT_WR);
+  const int fd = std::exchange(fd_, -1);
   Shut();
+  DrainAndClose(fd);
+}
+
+// Closing with the peer's bytes still unread makes the kernel reset the connection, and a reset
+// can throw away our last line (a quit, a difference) before the peer has read it. So the socket
+// is read to the peer's own end, for a short while at most, and closed then.
+void Connection::DrainAndClose(int fd) {
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+  auto closed = std::make_shared<bool>(false);
+  const auto finish = [notifier, fd, closed] {
+    if (std::exchange(*closed, true)) return;
+    notifier->setEnabled(false);
+    ::close(fd);
+    notifier->deleteLater();
+  };
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd, finish] {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+    }
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) finish();
+  });
+  QTimer::singleShot(kDrainMs, notifier, finish);
 }
 
 // ---- Listener --------------------------------------------------------------------------------

@@ -54,6 +54,8 @@ class Connection : public QObject {
   void Flush();
   void End(EndReason reason, const QString& detail);
   void Shut();
+  static void DrainAndClose(int fd);
+  static constexpr int kDrainMs = 2000;
 
   int fd_;
   Timing timing_;

@@ -1,7 +1,12 @@
 #include <QApplication>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <cstdio>
 #include <memory>
+
+#include "common/Services.h"
+#include "net/DuelSession.h"
+#include "shell/Settings.h"
 
 #include "shell/QtServices.h"
 #include "shell/CommandLine.h"
@@ -16,6 +21,39 @@
 #include "game/SetReplay.h"
 #include "shell/WindowNames.h"
 #include <QFile>
+
+namespace {
+
+// The network duel of --host or --join; false when the host cannot listen (it has said why).
+bool StartDuel(const CommandLine::Options& options) {
+  if (!options.hostPort) {
+    QString host;
+    int port = 0;
+    if (!net::SplitHostPort(options.join, &host, &port)) {
+      std::fprintf(stderr, "varnholt: '%s' is not a host or host:port.\n", options.join.toLocal8Bit().constData());
+      return false;
+    }
+    net::DuelSession::Join(host, port, options.code);
+    return true;
+  }
+  const std::int16_t rounds = Settings::NumRoundsOption();
+  const net::DuelOptions duelOptions{rounds == 1 ? 5 : rounds == 3 ? 20 : 10,
+                                     Settings::BoxSetting(Settings::Box::Wind) == 1,
+                                     Settings::BoxSetting(Settings::Box::Meteors) == 1,
+                                     Settings::BoxSetting(Settings::Box::Lightning) == 1};
+  QString code = options.code;
+  if (code.isEmpty()) code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
+  QString error;
+  if (!net::DuelSession::Host(*options.hostPort ? *options.hostPort : net::kDefaultPort, code, duelOptions, &error)) {
+    services().prompter->Message(nullptr, {QStringLiteral("Host a network duel"),
+                                           QStringLiteral("This game cannot listen for the other player:\n%1").arg(error),
+                                           PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
@@ -66,14 +104,17 @@ int main(int argc, char* argv[]) {
   if (options.seed) production.random.Seed(*options.seed);
   SetServices(production.AsServices());
   WindowRegistry::RegisterWindows();
+  const bool duel = options.hostPort || !options.join.isEmpty();
   if (!replayRecords.empty()) ReplayWatch::Offer(std::move(replayRecords), options.replayFile);
   std::unique_ptr<QLockFile> instanceLock;
   EndOnSignal::Install([&instanceLock] {
     RunningCopy::StopListening();
     if (instanceLock) instanceLock->unlock();
   });
-  instanceLock =
-      basVarnholt::Main(options.replayFile.isEmpty() ? QString() : QString::fromLatin1(WindowNames::kPlayGame));
+  instanceLock = basVarnholt::Main(duel                          ? QString::fromLatin1(WindowNames::kGetPlayers)
+                                    : options.replayFile.isEmpty() ? QString()
+                                                                   : QString::fromLatin1(WindowNames::kPlayGame));
   if (!instanceLock) return 0;
+  if (duel && !StartDuel(options)) return 1;
   return app.exec();
 }

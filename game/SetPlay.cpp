@@ -47,7 +47,10 @@ std::int64_t SetPlay::MsIntoTurn() const {
   return turnStarted_.isValid() ? std::max<std::int64_t>(0, turnStarted_.msecsTo(clock_.Now())) : 0;
 }
 
-bool SetPlay::AgainstComputer() const { return s_.PlayerNames[2] == QLatin1String(kComputerName); }
+// Across the network both players are people, whatever their names.
+bool SetPlay::AgainstComputer() const {
+  return s_.LocalPlayer == 0 && s_.PlayerNames[2] == QLatin1String(kComputerName);
+}
 
 void SetPlay::StartSet() {
   for (int i = 1; i <= 2; ++i) {
@@ -55,6 +58,7 @@ void SetPlay::StartSet() {
     s_.TotalKills[i] = 0;
   }
   roundNumber_ = 0;
+  shotsInSet_ = 0;
   lastImpact_ = {};
   s_.SetCompleted = false;
 }
@@ -122,6 +126,7 @@ Shot SetPlay::Fire(int speed, int angle) {
   }
   Emit(record);
   s_.ShotsFired[me] = static_cast<std::int16_t>(s_.ShotsFired[me] + 1);
+  ++shotsInSet_;
   Shot shot = FireShot(field_, me, speed, angle, wind_, menLeft_[3 - me]);
   lastImpact_ = shot.impact;
   aim_.Remember(me, shot.impact.x);

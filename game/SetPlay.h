@@ -125,6 +125,8 @@ class SetPlay {
   const Battlefield& Field() const { return field_; }
   const ComputerAim& ComputerMemory() const { return aim_; }
   bool AgainstComputer() const;
+  // Shots fired in the set so far, by both players.
+  int ShotsInSet() const { return shotsInSet_; }
   bool IsComputerTurn() const { return turn_ == 2 && AgainstComputer(); }
   // The flags of the shot being resolved.
   const ShotFlags& Flags() const { return flags_; }
@@ -157,6 +159,7 @@ class SetPlay {
   FieldPoint lastImpact_;
   Phase phase_ = Phase::NotStarted;
   int roundNumber_ = 0;
+  int shotsInSet_ = 0;
   std::int16_t turn_ = 1;
   PerPlayer<std::int16_t> menLeft_;
   std::int16_t wind_ = 0;

@@ -1,11 +1,14 @@
 #include "game/frmPlayGame.h"
 
+#include "net/DuelSession.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "button/ZorButton.h"
@@ -81,6 +84,8 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   if (play_.AgainstComputer()) second += SkillSuffix(s.SkillLevel);
   ui_.frame[2]->setTitle(LiteralAmpersands(second));
   DescribeForAssistiveTechnology();
+  if (net::DuelSession* duel = net::DuelSession::Active()) duel_ = duel->duel();
+  if (duel_) ListenToDuel();
 }
 
 void frmPlayGame::DescribeForAssistiveTechnology() {
@@ -153,7 +158,8 @@ void frmPlayGame::Form_Activate() {
 
 // Every set with a seed of its own is kept as a replay once it ends or is left.
 void frmPlayGame::StartMoveLog() {
-  const std::optional<std::uint64_t> seed = services().random->SeedForSet();
+  // A network duel's set comes from the seed both sides made.
+  const std::optional<std::uint64_t> seed = duel_ ? std::optional(duel_->Seed()) : services().random->SeedForSet();
   if (!seed) return;
   play_.UseSeed(*seed);
   replayStarted_ = services().clock->Now().toUTC();
@@ -162,7 +168,12 @@ void frmPlayGame::StartMoveLog() {
   const replay::SetOptions options{session().NumRounds, static_cast<int>(layout_.size),
                                    ui_.chkWind->isChecked(),  ui_.chkMeteors->isChecked(),
                                    ui_.chkLightning->isChecked(), ui_.chkSound->isChecked()};
-  play_.StartRecording([this](const replay::Record& record) { KeepRecord(record); }, header, options);
+  play_.StartRecording(
+      [this](const replay::Record& record) {
+        KeepRecord(record);
+        if (duel_) duel_->Recorded(record, play_.RoundNumber(), play_.ShotsInSet());
+      },
+      header, options);
 }
 
 void frmPlayGame::KeepRecord(const replay::Record& record) {
@@ -239,7 +250,20 @@ void frmPlayGame::ReplayDisagrees(const QString& why) {
 void frmPlayGame::LoadPreferences() {
   session().GameSpeed = Settings::GameSpeed();
   StartGameSpeed_ = session().GameSpeed;
-  for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
+  if (duel_) {
+    // The host's choices for the set, set quietly: a wind drawn here from each machine's own
+    // settings would put the two games' streams apart.
+    const net::DuelOptions& o = duel_->Options();
+    for (const auto& [box, control] : ui_.Boxes()) {
+      const QSignalBlocker quiet(box == Settings::Box::Sound || box == Settings::Box::Trajectory ? nullptr : control);
+      control->setChecked(box == Settings::Box::Wind        ? o.wind
+                          : box == Settings::Box::Meteors   ? o.meteors
+                          : box == Settings::Box::Lightning ? o.lightning
+                                                            : Settings::BoxSetting(box) == 1);
+    }
+  } else {
+    for (const auto& [box, control] : ui_.Boxes()) control->setChecked(Settings::BoxSetting(box) == 1);
+  }
   SetHazardTimers(true, true);
 }
 
@@ -328,14 +352,22 @@ void frmPlayGame::HumanTurn() {
   play_.Touch();
   ui_.chkSound->setEnabled(true);
   chkSound_Click();
-  ui_.chkMeteors->setEnabled(true);
-  ui_.chkLightning->setEnabled(true);
+  ui_.chkMeteors->setEnabled(!duel_);
+  ui_.chkLightning->setEnabled(!duel_);
   SetHazardTimers(true, true);
-  ui_.chkWind->setEnabled(true);
+  ui_.chkWind->setEnabled(!duel_);
   ui_.cmdQuit->SetEnabled(true);
   UpdateTabOrder();
-  ui_.cmdShoot->SetEnabled(true);
-  ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+  // The other player's turn: nothing to aim here, only Quit and the local preferences.
+  ui_.cmdShoot->SetEnabled(!RemoteTurn());
+  if (RemoteTurn()) {
+    SetPlayerControlsEnabled(play_.Turn(), false);
+    // Not on Quit: an Enter from habit must not end the set.
+    ui_.scrollGameSpeed->setFocus(Qt::OtherFocusReason);
+  } else {
+    ui_.cmdShoot->setFocus(Qt::OtherFocusReason);
+  }
+  if (duel_) QTimer::singleShot(0, this, [this] { PumpDuel(); });
 }
 
 // Only what changes the view works: the game speed, the replay's own buttons and Close.
@@ -380,6 +412,7 @@ void frmPlayGame::ComputerTurn() {
 
 void frmPlayGame::EndRound() {
   play_.EndRound();
+  if (duel_ && play_.LastRound()) duel_->Finish();
   Support::After(this, Second(), [this] {
     ShowSummary([this] {
       if (play_.LastRound()) {
@@ -392,6 +425,14 @@ void frmPlayGame::EndRound() {
 }
 
 void frmPlayGame::EndSet() {
+  if (duel_ && duel_->stage() == net::Duel::Stage::Over) {
+    // The other side's last word is still on its way: the set counts once it is in.
+    connect(duel_, &net::Duel::Ended, this, [this](net::DuelEnd why) {
+      if (why == net::DuelEnd::Finished) EndSet();
+    });
+    return;
+  }
+  if (duel_ && duel_->EndedBy() != net::DuelEnd::Finished) return;
   play_.EndSet();
   setCursor(Qt::BusyCursor);
   Support::After(this, Second(), [this] {
@@ -440,7 +481,9 @@ void frmPlayGame::cmdQuit_Click() {
                PromptIcon::Question, PromptButtons::YesNo, std::nullopt});
     if (answer == PromptAnswer::Yes) Settings::WriteGameSpeed(session().GameSpeed);
   }
-  for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
+  if (!duel_)
+    for (const auto& [box, control] : ui_.Boxes()) Settings::WriteBoxSetting(box, control->isChecked());
+  if (duel_) duel_->Quit();
   Leave();
 }
 
@@ -461,6 +504,10 @@ void frmPlayGame::StopEverything() {
 void frmPlayGame::CloseAndShowPlayers() {
   StopEverything();
   close();
+  if (duel_ || session().LocalPlayer != 0) {
+    net::DuelSession::Finish();
+    session().LocalPlayer = 0;
+  }
   WindowRegistry::Show(QString::fromLatin1(watch_ ? WindowNames::kReplays : WindowNames::kGetPlayers));
 }
 

@@ -14,6 +14,7 @@
 #include "game/GameLayout.h"
 #include "game/PlayGameControls.h"
 #include "game/SetPlay.h"
+#include "net/Duel.h"
 
 class Fader;
 class HazardAnimation;
@@ -96,6 +97,15 @@ class frmPlayGame : public QWidget {
   void EndRound();
   void EndSet();
   void ShowSummary(std::function<void()> whenClosed);
+  // A network duel: the other side's shots and the host's hazards, once this game waits for a
+  // human; the set abandoned when the duel ends early.
+  bool Networked() const { return duel_ != nullptr; }
+  bool RemoteTurn() const;
+  bool OwnHazards() const;
+  void ListenToDuel();
+  void PumpDuel();
+  void FireRemote(int player, int speed, int angle);
+  void DuelEnded(const QString& message);
   void Leave();
   void CloseAndShowPlayers();
   void StopEverything();
@@ -128,4 +138,6 @@ class frmPlayGame : public QWidget {
   std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
   std::string replayLog_;
   QDateTime replayStarted_;
+  QPointer<net::Duel> duel_;
+  bool awaitingHost_ = false;  // the joiner's shot has gone to the host
 };

@@ -16,8 +16,8 @@ using basVarnholt::session;
 using game::Phase;
 
 void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
-  // A replay's hazards come from its log, never from the timers.
-  const bool watching = watch_ != nullptr;
+  // A replay's hazards come from its log, never from the timers; a duel's only from the host's.
+  const bool watching = watch_ != nullptr || !OwnHazards();
   const auto set = [watching](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
     if (!on) return;
     *on && !watching && box->isChecked() ? timer->start() : timer->stop();
@@ -49,6 +49,7 @@ void frmPlayGame::MeteorOver() {
   if (watch_) return watch_->HumanTurn(play_);
   SetHazardTimers(std::nullopt, true);
   if (std::exchange(shootAfterMeteor_, false)) cmdShoot_Click();
+  if (duel_) PumpDuel();
 }
 
 // The whole window refuses input from the first bolt until two seconds after the bolts vanish.
@@ -72,6 +73,7 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
       play_.EndLightning();
       if (watch_) return watch_->HumanTurn(play_);
       SetHazardTimers(true, std::nullopt);
+      if (duel_) PumpDuel();
     });
   });
 }

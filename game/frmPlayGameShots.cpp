@@ -41,6 +41,17 @@ void frmPlayGame::cmdShoot_Click() {
   // A meteor is short: the shot follows as soon as it has fallen.
   if (phase == Phase::MeteorFalling) shootAfterMeteor_ = true;
   if (closing_ || (phase != Phase::AwaitingHuman && phase != Phase::ComputerThinking)) return;
+  if (duel_) {
+    const int me = play_.Turn();
+    if (RemoteTurn() || awaitingHost_) return;
+    if (!duel_->Shoot(play_.RoundNumber(), play_.ShotsInSet(), ui_.scrollSpeed[me]->value(), ui_.scrollAngle[me]->value())) {
+      // The joiner's shot flies when the host's record of it comes back.
+      awaitingHost_ = true;
+      DisableShotControls();
+      ui_.cmdQuit->SetEnabled(true);
+      return;
+    }
+  }
   computerSliders_->SetLocked(false);
   DisableShotControls();
   PlaySound(QStringLiteral("shot"));
@@ -88,6 +99,15 @@ void frmPlayGame::ResolveShot() {
   if (closing_) return;
   const game::AfterShot after = play_.Resolve();
   if (watch_ && !watch_->CheckShot(play_)) return;
+  if (duel_) {
+    // The next turn only once both games agree on where this shot has left the set.
+    duel_->Resolved(play_.ShotsInSet(), replay::Digest{play_.Digest()}, [this, after] {
+      if (closing_) return;
+      if (after == game::AfterShot::NextTurn) return BeginTurn();
+      EndRound();
+    });
+    return;
+  }
   if (after == game::AfterShot::NextTurn) {
     BeginTurn();
   } else {

@@ -39,10 +39,10 @@ QString FormatKey(float key) {
 }
 
 void RecordSetResult(std::vector<PlayerRecord>& records, const PerPlayer<QString>& names,
-                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner) {
+                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner, int onlyPlayer) {
   for (PlayerRecord& r : records) {
     for (int i = 1; i <= 2; ++i) {
-      if (r.PlayerName != names[i]) continue;
+      if (r.PlayerName != names[i] || (onlyPlayer != 0 && i != onlyPlayer)) continue;
       // A damaged record with a negative count starts again from none, so the average
       // below never divides by zero.
       const std::int64_t played = std::max<std::int64_t>(0, r.SetsPlayed);
@@ -77,8 +77,8 @@ void ReRank(std::vector<PlayerRecord>& records) {
 }
 
 void UpdateStandings(std::vector<PlayerRecord>& records, const PerPlayer<QString>& names,
-                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner) {
-  RecordSetResult(records, names, setPoints, setWinner);
+                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner, int onlyPlayer) {
+  RecordSetResult(records, names, setPoints, setWinner, onlyPlayer);
   if (records.size() != 1) ReRank(records);
 }
 

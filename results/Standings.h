@@ -20,9 +20,10 @@ float RatingKey(const PlayerRecord& record);
 QString FormatKey(float key);
 
 // Adds the set to the records of the players named (compared exactly); a player without a
-// record is not recorded. Only `setWinner` gains a set won.
+// record is not recorded. Only `setWinner` gains a set won. `onlyPlayer` 1 or 2 records that
+// player alone (the other one plays at another machine), 0 both.
 void RecordSetResult(std::vector<PlayerRecord>& records, const PerPlayer<QString>& names,
-                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner);
+                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner, int onlyPlayer = 0);
 
 // Orders the records by their formatted keys (records with equal keys keep their order) and
 // gives every played record its new position as ranking, every unplayed one 0.
@@ -31,6 +32,6 @@ void ReRank(std::vector<PlayerRecord>& records);
 // RecordSetResult, then ReRank unless the file holds exactly one record, which keeps its
 // ranking as it was.
 void UpdateStandings(std::vector<PlayerRecord>& records, const PerPlayer<QString>& names,
-                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner);
+                     const PerPlayer<std::int16_t>& setPoints, std::int16_t setWinner, int onlyPlayer = 0);
 
 }  // namespace Results

@@ -209,7 +209,7 @@ void frmSummary::UpdateStandings() {
   // empty or missing file has nothing to record and stays as it is.
   std::size_t players = 0;
   const bool written = Support::UpdatePlayers([&](std::vector<PlayerRecord>& records) {
-    Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner);
+    Results::UpdateStandings(records, s.PlayerNames, SetPoints, s.RoundWinner, s.LocalPlayer);
     players = records.size();
   });
   s.NumPlayers = static_cast<std::int16_t>(players);

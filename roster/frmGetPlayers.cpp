@@ -1,5 +1,7 @@
 #include "roster/frmGetPlayers.h"
 
+#include "net/DuelSession.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -208,7 +210,76 @@ void frmGetPlayers::Form_Activate() {
   LoadOptions();
   RefreshPlayerList();
   WatchPlayerFile();
+  WatchDuel();
   fader_.FadeIn(20);
+}
+
+void frmGetPlayers::WatchDuel() {
+  net::DuelSession* duel = net::DuelSession::Active();
+  if (!duel) return;
+  chkComputer->hide();
+  connect(duel, &net::DuelSession::Changed, this, [this] { ShowDuel(); });
+  connect(duel, &net::DuelSession::Started, this, [this] { DuelStarted(); });
+  connect(duel, &net::DuelSession::Ended, this, [this](const QString& message) { DuelEnded(message); });
+  ShowDuel();
+}
+
+void frmGetPlayers::ShowDuel() {
+  net::DuelSession* duel = net::DuelSession::Active();
+  if (!duel) return;
+  const int local = duel->role() == net::Role::Host ? 1 : 2, remote = 3 - local;
+  frame[remote]->setTitle(QStringLiteral(" Player %1 (network) ").arg(remote));
+  frame[local]->setTitle(QStringLiteral(" Player %1 (you) ").arg(local));
+  const net::Duel* d = duel->duel();
+  // The other player's name in bold as any chosen name; the duel's state in plain type.
+  const bool named = d && !d->RemoteName().isEmpty();
+  QFont font = labelPlayerName[remote]->font();
+  font.setBold(named);
+  labelPlayerName[remote]->setFont(font);
+  labelPlayerName[remote]->setText(named ? d->RemoteName() : duel->Status());
+  labelPlayerName[remote]->setToolTip(duel->Status());
+  labelPlayerName[local]->setText(duelPick_);
+  if (d && !duelPick_.isEmpty()) net::DuelSession::Active()->duel()->PickPlayer(duelPick_);
+}
+
+void frmGetPlayers::PickForDuel(const QString& name) {
+  if (!duelPick_.isEmpty() || leaving_) return;
+  duelPick_ = name;
+  ShowDuel();
+}
+
+void frmGetPlayers::DuelStarted() {
+  net::DuelSession* duel = net::DuelSession::Active();
+  if (!duel || !duel->duel() || leaving_) return;
+  leaving_ = true;
+  auto& s = session();
+  const int local = duel->role() == net::Role::Host ? 1 : 2;
+  s.PlayerNames[local] = duelPick_;
+  s.PlayerNames[3 - local] = duel->duel()->RemoteName();
+  s.LocalPlayer = static_cast<std::int16_t>(local);
+  s.NumRounds = static_cast<std::int16_t>(duel->duel()->Options().rounds);
+  Settings::WriteScreenSize(s.ScreenSize);
+  ContinueToGame();
+}
+
+// The duel ended before its set began: say why and go back to the one-machine Player List.
+void frmGetPlayers::DuelEnded(const QString& message) {
+  if (leaving_) return;
+  net::DuelSession::Finish();
+  duelPick_.clear();
+  if (!message.isEmpty())
+    services().prompter->Message(this, {QStringLiteral("Network duel"), message, PromptIcon::Exclamation,
+                                        PromptButtons::Ok, std::nullopt});
+  for (int i = 1; i <= 2; ++i) frame[i]->setTitle(QStringLiteral(" Player %1 ").arg(i));
+  labelPlayerName[1]->clear();
+  labelPlayerName[2]->clear();
+  labelPlayerName[2]->setToolTip(QString());
+  for (int i = 1; i <= 2; ++i) {
+    QFont bold = labelPlayerName[i]->font();
+    bold.setBold(true);
+    labelPlayerName[i]->setFont(bold);
+  }
+  chkComputer->show();
 }
 
 void frmGetPlayers::ShowSlots() {
@@ -223,6 +294,7 @@ void frmGetPlayers::grid_DblClick() {
   // The heading row names no player.
   const int row = CurrentRow();
   if (row < 1) return;
+  if (net::DuelSession::Active()) return PickForDuel(rows_[row - 1].PlayerName);
   slots_.ChooseRow(rows_[row - 1].PlayerName);
   ShowSlots();
   StartSetIfReady();

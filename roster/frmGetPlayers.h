@@ -86,7 +86,15 @@ class frmGetPlayers : public QWidget {
   void LoadOptions();
   void ResetGrid();
   void ShowSlots();
+  // A network duel (--host or --join): the other player's seat shows the duel, and the
+  // set starts once both sides have picked their player.
+  void WatchDuel();
+  void ShowDuel();
+  void PickForDuel(const QString& name);
+  void DuelStarted();
+  void DuelEnded(const QString& message);
   void ContinueToGame();
+  QString duelPick_;  // the local player picked for the duel, until the duel takes it
   void EndOfFadeOut();
   void ShowWindowModal(const QString& name, std::function<void()> afterwards);
   // Grid rows as the list counts them: 0 is the heading, players from 1.

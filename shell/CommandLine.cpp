@@ -45,6 +45,11 @@ Options Parse(const QStringList& arguments) {
       {QStringLiteral("replay"), QCoreApplication::translate("CommandLine", "Watch the set kept in FILE."), QStringLiteral("FILE")},
       {QStringLiteral("verify"),
        QCoreApplication::translate("CommandLine", "With --replay: check FILE without a display (exit 0: it agrees, 1: it does not, 2: unreadable).")},
+      {QStringLiteral("host"), QCoreApplication::translate("CommandLine", "Host a network duel, on PORT if one follows (default 47613).")},
+      {QStringLiteral("join"), QCoreApplication::translate("CommandLine", "Join the network duel hosted at HOST (a name or address, :PORT optional)."),
+       QStringLiteral("HOST[:PORT]")},
+      {QStringLiteral("code"), QCoreApplication::translate("CommandLine", "The four-digit join code of the duel (with --join; with --host, its own)."),
+       QStringLiteral("NNNN")},
   };
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -68,7 +73,21 @@ Options Parse(const QStringList& arguments) {
     return result;
   };
 
-  const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
+  // --host takes a port only when one follows, which the parser cannot say: take it here.
+  QStringList args = arguments.isEmpty() ? QStringList{program} : arguments;
+  std::optional<int> hostPort;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] != QLatin1String("--host") && args[i] != QLatin1String("-host")) continue;
+    hostPort = 0;
+    if (i + 1 < args.size() && !args[i + 1].isEmpty() && args[i + 1][0].isDigit()) {
+      bool ok = false;
+      const int port = args[i + 1].toInt(&ok);
+      if (!ok || port < 1 || port > 65535) return refuse(QCoreApplication::translate("CommandLine", "--host needs a port from 1 to 65535."));
+      hostPort = port;
+      args.removeAt(i + 1);
+    }
+  }
+  const bool parsed = parser.parse(args);
   // Read first, so that the help and the complaints come in the language asked for.
   result.language = parser.value(QStringLiteral("lang"));
   if (!parsed) return refuse(parser.errorText());
@@ -109,6 +128,19 @@ Options Parse(const QStringList& arguments) {
     const bool digitsOnly = !n.isEmpty() && std::all_of(n.begin(), n.end(), [](QChar c) { return c.isDigit(); });
     if (!ok || !digitsOnly) return refuse(QCoreApplication::translate("CommandLine", "--seed needs a whole number from 0 up, not '%1'.").arg(n));
     result.seed = seed;
+  }
+  result.hostPort = hostPort;
+  result.join = parser.value(QStringLiteral("join"));
+  result.code = parser.value(QStringLiteral("code"));
+  const bool joining = parser.isSet(QStringLiteral("join"));
+  if (hostPort && joining) return refuse(QCoreApplication::translate("CommandLine", "--host and --join cannot go together."));
+  if (joining && result.join.isEmpty()) return refuse(QCoreApplication::translate("CommandLine", "--join needs a host."));
+  if (joining && !parser.isSet(QStringLiteral("code"))) return refuse(QCoreApplication::translate("CommandLine", "--join needs --code NNNN."));
+  if (parser.isSet(QStringLiteral("code"))) {
+    const QString& c = result.code;
+    if (!hostPort && !joining) return refuse(QCoreApplication::translate("CommandLine", "--code goes with --host or --join."));
+    if (c.size() != 4 || !std::all_of(c.begin(), c.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+      return refuse(QCoreApplication::translate("CommandLine", "--code needs four digits, not '%1'.").arg(c));
   }
   return result;
 }

@@ -17,6 +17,11 @@ struct Options {
   QString dataDir;                    // empty: the usual place
   QString language;                   // --lang; empty: the desktop's
   std::optional<std::uint64_t> seed;  // empty: a fresh seed from the clock
+  // A network duel: --host [PORT] (0 when no port was named: the usual one), or --join
+  // HOST[:PORT]; --code the four-digit join code (the host's own choice instead of a random one).
+  std::optional<int> hostPort;
+  QString join;
+  QString code;
   QString replayFile;                 // --replay: the set to watch (or, with --verify, check)
   QString text;                       // what to print for every action but Run
   // Qt's own -platform and -display, which the application object reads from argv itself.

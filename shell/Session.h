@@ -34,6 +34,9 @@ struct Session {
   std::int32_t GameSpeed = 0;
   std::int16_t SkillLevel = 0;
   bool FadeEnabled = false;
+  // 0 when both players sit at this machine; in a network duel the slot (1 or 2) of the
+  // player at this one: the other player's record is kept by the other machine.
+  std::int16_t LocalPlayer = 0;
   // A replay is being watched: its set changes no standings.
   bool Watching = false;
 };

@@ -124,6 +124,10 @@ void frmTitlePage::BuildControls() {
   cmdContinue->SetCancel(true);
   cmdContinue->setToolTip(tr(" Let's have some fun! "));
   connect(cmdContinue, &ZorButton::Click, this, &frmTitlePage::cmdContinue_Click);
+  // The page opens on Continue: Enter there goes on into the game, not into the mail program.
+  setTabOrder(cmdContinue, labelZorContact[1]);
+  setTabOrder(labelZorContact[1], labelZorContact[2]);
+  cmdContinue->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTitlePage::Form_Load() {

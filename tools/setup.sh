@@ -4,8 +4,9 @@
 #   tools/setup.sh test     what `make test` uses besides: the test framework, the validators
 #                           and lintian of the package test, a print server and a sound server
 #                           for the tests that print and play, Xvfb with a compositing and a
-#                           window manager, acl for the pass as another user, and the German
-#                           and French locales the language tests play under
+#                           window manager, acl for the pass as another user, xdotool and
+#                           python3 for the duel of two real copies, and the German and French
+#                           locales the language tests play under
 #   tools/setup.sh extras   what the asset scripts, benchmarks and screenshots use besides
 # A machine that already has them installs nothing. As a user who is neither root nor has
 # sudo it prints the command to run and stops.
@@ -15,13 +16,13 @@ core=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(
-  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang
+  libgtest-dev libgmock-dev desktop-file-utils appstream lintian xvfb acl clang xdotool python3
   cups-daemon cups-client cups-core-drivers poppler-utils pulseaudio pulseaudio-utils
   xcompmgr openbox locales
 )
 # The language tests play a set under these locales as well as under C.
 test_locales=(de_DE.UTF-8 fr_FR.UTF-8)
-extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon)
+extras=(qt6-multimedia-dev sox espeak-ng imagemagick xauth openbox x11-utils libxcb-damage0-dev python3-pyatspi at-spi2-core dbus-daemon xdotool)
 case "${1:-}" in
   "") packages=("${core[@]}") ;;
   test) packages=("${core[@]}" "${test[@]}") ;;

@@ -54,7 +54,8 @@ TEST(CommandLine, EachOptionIsAnsweredWithoutADisplay) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndTheMissingDisplayIsOneLine) {
   const ProgramRun help = RunProgram({"--help"});
-  for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--seed <N>"})
+  for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--seed <N>", "--host", "--join <HOST[:PORT]>",
+                             "--code <NNNN>"})
     EXPECT_TRUE(help.out.contains(Str(option))) << option;
   const ProgramRun bare = RunProgram({});
   EXPECT_EQ(bare.err.count('\n'), 1) << bare.err.toStdString();
@@ -67,6 +68,40 @@ TEST(CommandLine, ADisplayThatCannotBeOpenedIsReportedNotACrash) {
   EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, Str("Varnholt needs a graphical desktop, and the display \":9999\" could not be opened.\n"));
+}
+
+TEST(CommandLine, NetworkDuelOptions) {
+  const struct {
+    QStringList args;
+    std::optional<int> hostPort;
+    QString join, code, refusal;  // refusal: the start of the message, or "" when accepted
+  } cases[] = {
+      {{"varnholt", "--host"}, 0, "", "", ""},
+      {{"varnholt", "--host", "5000"}, 5000, "", "", ""},
+      {{"varnholt", "--host", "--code", "0042"}, 0, "", "0042", ""},
+      {{"varnholt", "--host", "6000", "--code", "9999", "--seed", "3"}, 6000, "", "9999", ""},
+      {{"varnholt", "--join", "[::1]:6000", "--code", "1234"}, std::nullopt, "[::1]:6000", "1234", ""},
+      {{"varnholt", "--join", "box.example", "--code", "1234"}, std::nullopt, "box.example", "1234", ""},
+      {{"varnholt", "--join", "box.example"}, std::nullopt, "", "", "--join needs --code NNNN."},
+      {{"varnholt", "--join", "box", "--code", "12a4"}, std::nullopt, "", "", "--code needs four digits, not '12a4'."},
+      {{"varnholt", "--join", "box", "--code", "12345"}, std::nullopt, "", "", "--code needs four digits"},
+      {{"varnholt", "--host", "--join", "box", "--code", "1234"}, std::nullopt, "", "", "--host and --join cannot go"},
+      {{"varnholt", "--host", "70000"}, std::nullopt, "", "", "--host needs a port from 1 to 65535."},
+      {{"varnholt", "--code", "1234"}, std::nullopt, "", "", "--code goes with --host or --join."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CommandLine::Options o = CommandLine::Parse(c.args);
+    if (!c.refusal.isEmpty()) {
+      EXPECT_EQ(o.action, Action::Refuse);
+      EXPECT_TRUE(o.text.startsWith("varnholt: " + c.refusal)) << o.text.toStdString();
+      continue;
+    }
+    EXPECT_EQ(o.action, Action::Run) << o.text.toStdString();
+    EXPECT_EQ(o.hostPort, c.hostPort);
+    EXPECT_EQ(o.join, c.join);
+    EXPECT_EQ(o.code, c.code);
+  }
 }
 
 TEST(CommandLine, ValuesOfSeedAndDataDir) {

@@ -356,8 +356,12 @@ namespace {
 TEST_F(TitlePageTest, TabReachesEveryControlOfThePageAndTheOverview) {
   frmTitlePage* page = ShowTitlePage();
   ASSERT_NE(page, nullptr);
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+  EXPECT_EQ(QApplication::focusWidget(), TitlePageProbe(page).cmdContinue) << "the page must open on Continue";
   focuschain::ExpectEveryControlReached(page, "title page");
-  QTest::mouseClick(TitlePageProbe(page).cmdContinue, Qt::LeftButton);
+  QTest::keyClick(TitlePageProbe(page).cmdContinue, Qt::Key_Return);
+  ProcessEvents();
   frmNewUser* overview = Overview();
   ASSERT_NE(overview, nullptr);
   focuschain::ExpectEveryControlReached(overview, "overview");

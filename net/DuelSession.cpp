@@ -1,0 +1,103 @@
+#include "net/DuelSession.h"
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+namespace net {
+namespace {
+
+DuelSession*& Current() {
+  static DuelSession* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+DuelSession* DuelSession::Active() { return Current(); }
+
+DuelSession::DuelSession(Role role, QString code, DuelOptions options)
+    : QObject(QCoreApplication::instance()), role_(role), code_(std::move(code)), options_(options) {
+  delete Current();
+  Current() = this;
+}
+
+DuelSession::~DuelSession() {
+  if (Current() == this) Current() = nullptr;
+}
+
+DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions& options, QString* error, Bind bind) {
+  std::unique_ptr<Listener> listener = Listener::Start(port, error, bind);
+  if (!listener) return nullptr;
+  auto* session = new DuelSession(Role::Host, code, options);
+  session->port_ = listener->Port();
+  session->listener_ = std::move(listener);
+  connect(session->listener_.get(), &Listener::Accepted, session, [session](int fd) {
+    // One peer at a time: a second one is turned away while the first is greeted or plays.
+    if (session->duel_) return void(::close(fd));
+    session->Attach(fd, QString());
+  });
+  session->SetStatus(QStringLiteral("Port %1, join code %2").arg(session->port_).arg(code));
+  return session;
+}
+
+DuelSession* DuelSession::Join(const QString& host, int port, const QString& code) {
+  auto* session = new DuelSession(Role::Join, code, {});
+  session->port_ = port;
+  session->connector_ = std::make_unique<Connector>(host, port);
+  connect(session->connector_.get(), &Connector::Connected, session, [session](int fd, const QString& peer) {
+    session->Attach(fd, peer);
+  });
+  connect(session->connector_.get(), &Connector::Failed, session, [session](const QString& message) {
+    session->endMessage_ = message;
+    session->SetStatus(message);
+    emit session->Ended(message);
+  });
+  session->SetStatus(QStringLiteral("Connecting to %1...").arg(host));
+  session->connector_->Start();
+  return session;
+}
+
+void DuelSession::Finish() {
+  if (DuelSession* s = Current()) {
+    if (s->duel_) s->duel_->Quit();
+    s->deleteLater();
+    Current() = nullptr;
+  }
+}
+
+void DuelSession::Attach(int fd, const QString&) {
+  auto* connection = new Connection(fd, Timing{});
+  duel_ = new Duel(role_, code_, options_, connection, this);
+  connection->setParent(duel_);
+  SetStatus(QStringLiteral("Connected: pick your player"));
+  connect(duel_, &Duel::RemotePicked, this, [this](const QString& name) {
+    SetStatus(QStringLiteral("%1 is ready").arg(name));
+  });
+  connect(duel_, &Duel::Started, this, [this] {
+    listener_.reset();  // the set has its second player: no one else may connect
+    emit Started();
+  });
+  connect(duel_, &Duel::Ended, this, [this](DuelEnd why, const QString& message) {
+    Duel* ended = duel_;
+    if (role_ == Role::Host && listener_ && (why == DuelEnd::WrongCode || why == DuelEnd::Versions)) {
+      // The host goes on waiting: the friend may have mistyped the code.
+      duel_ = nullptr;
+      ended->deleteLater();
+      SetStatus(why == DuelEnd::WrongCode
+                    ? QStringLiteral("A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_)
+                    : message);
+      return;
+    }
+    endMessage_ = message;
+    SetStatus(message);
+    emit Ended(message);
+  });
+  emit Changed();
+}
+
+void DuelSession::SetStatus(const QString& status) {
+  status_ = status;
+  emit Changed();
+}
+
+}  // namespace net

@@ -1,0 +1,60 @@
+#pragma once
+// The network duel this copy of the game takes part in, from `--host` or `--join` until the
+// set is over or abandoned: the host's listening socket (only while it waits for its second
+// player), the connection and the Duel on it. The Player List and the game window read it;
+// without one they are the one-machine game they always were.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "net/Connection.h"
+#include "net/Duel.h"
+
+namespace net {
+
+class DuelSession : public QObject {
+  Q_OBJECT
+ public:
+  // The one duel of this copy; nullptr without one.
+  static DuelSession* Active();
+  // Listens on `port` for one joiner with `code`; nullptr (and `error`) when it cannot listen.
+  static DuelSession* Host(int port, const QString& code, const DuelOptions& options, QString* error,
+                           Bind bind = Bind::Any);
+  static DuelSession* Join(const QString& host, int port, const QString& code);
+  // Ends the duel (the other side is told the player left) and forgets it.
+  static void Finish();
+
+  ~DuelSession() override;
+
+  Role role() const { return role_; }
+  const QString& Code() const { return code_; }
+  int Port() const { return port_; }
+  // The duel once connected; nullptr while the host waits or the joiner connects.
+  Duel* duel() const { return duel_; }
+  // What the Player List shows about the duel.
+  QString Status() const { return status_; }
+  // The message of an end the player must hear of; empty otherwise.
+  QString EndMessage() const { return endMessage_; }
+
+ signals:
+  void Changed();
+  void Started();
+  void Ended(const QString& message);
+
+ private:
+  DuelSession(Role role, QString code, DuelOptions options);
+  void Attach(int fd, const QString& peer);
+  void SetStatus(const QString& status);
+
+  Role role_;
+  QString code_;
+  DuelOptions options_;
+  int port_ = 0;
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Connector> connector_;
+  Duel* duel_ = nullptr;
+  QString status_, endMessage_;
+};
+
+}  // namespace net

@@ -45,8 +45,8 @@ bool StartDuel(const CommandLine::Options& options) {
   if (code.isEmpty()) code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
   QString error;
   if (!net::DuelSession::Host(*options.hostPort ? *options.hostPort : net::kDefaultPort, code, duelOptions, &error)) {
-    services().prompter->Message(nullptr, {QStringLiteral("Host a network duel"),
-                                           QStringLiteral("This game cannot listen for the other player:\n%1").arg(error),
+    services().prompter->Message(nullptr, {QCoreApplication::translate("main", "Host a network duel"),
+                                           QCoreApplication::translate("main", "This game cannot listen for the other player:\n%1").arg(error),
                                            PromptIcon::Critical, PromptButtons::Ok, std::nullopt});
     return false;
   }

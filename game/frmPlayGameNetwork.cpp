@@ -68,7 +68,7 @@ void frmPlayGame::DuelEnded(const QString& message) {
     disconnect(summary_, nullptr, this, nullptr);
     summary_->close();
   }
-  services().prompter->Message(this, {QStringLiteral("Network duel"), message, PromptIcon::Exclamation,
+  services().prompter->Message(this, {tr("Network duel"), message, PromptIcon::Exclamation,
                                       PromptButtons::Ok, std::nullopt});
   close();
   net::DuelSession::Finish();

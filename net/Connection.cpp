@@ -285,7 +285,7 @@ Connector::Connector(QString host, int port, int timeoutMs, QObject* parent)
   deadline_.setSingleShot(true);
   deadline_.setInterval(timeoutMs);
   connect(&deadline_, &QTimer::timeout, this, [this] {
-    Fail(QStringLiteral("No answer from %1 within %2 seconds.").arg(host_).arg(deadline_.interval() / 1000));
+    Fail(QCoreApplication::translate("Connection", "No answer from %1 within %2 seconds.").arg(host_).arg(deadline_.interval() / 1000));
   });
 }
 
@@ -323,8 +323,8 @@ void Connector::Start() {
 
 void Connector::Resolved(int error, std::vector<QByteArray> addresses) {
   if (error != 0 || addresses.empty()) {
-    const QString why = error ? QString::fromLocal8Bit(::gai_strerror(error)) : QStringLiteral("no address");
-    return Fail(QStringLiteral("%1 cannot be found (%2).").arg(host_, why));
+    const QString why = error ? QString::fromLocal8Bit(::gai_strerror(error)) : QCoreApplication::translate("Connection", "no address");
+    return Fail(QCoreApplication::translate("Connection", "%1 cannot be found (%2).").arg(host_, why));
   }
   addresses_ = std::move(addresses);
   TryNext();
@@ -365,7 +365,7 @@ void Connector::TryNext() {
     lastError_ = QString::fromLocal8Bit(std::strerror(errno));
     CloseFd(fd_);
   }
-  Fail(QStringLiteral("No game answers at %1 port %2 (%3).").arg(host_).arg(port_).arg(lastError_));
+  Fail(QCoreApplication::translate("Connection", "No game answers at %1 port %2 (%3).").arg(host_).arg(port_).arg(lastError_));
 }
 
 void Connector::Fail(const QString& message) {

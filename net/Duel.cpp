@@ -1,5 +1,7 @@
 #include "net/Duel.h"
 
+#include <QCoreApplication>
+
 #include "common/Version.h"
 #include "net/SeedCommitment.h"
 
@@ -17,8 +19,8 @@ bool ConstantTimeEqual(const QString& a, const QString& b) {
 }
 
 QString VersionsText(const Message& peer) {
-  return QStringLiteral("The other game is Varnholt %1 (network protocol %2); this one is Varnholt %3 "
-                        "(network protocol %4). Both players need the same version.")
+  return QCoreApplication::translate("Duel", "The other game is Varnholt %1 (network protocol %2); this one is Varnholt %3 "
+             "(network protocol %4). Both players need the same version.")
       .arg(peer.program)
       .arg(peer.protocol)
       .arg(QLatin1String(Version::kString))
@@ -27,26 +29,35 @@ QString VersionsText(const Message& peer) {
 
 }  // namespace
 
+// Whole sentences, so that every language can word the end of a set in its own order.
 QString EndText(DuelEnd why, const QString& remoteName, bool inSet) {
-  const QString abandoned = inSet ? QStringLiteral(": the set is abandoned.") : QStringLiteral(".");
-  const QString other = remoteName.isEmpty() ? QStringLiteral("The other player") : remoteName;
   switch (why) {
     case DuelEnd::None:
     case DuelEnd::LocalQuit:
     case DuelEnd::Finished: return QString();
-    case DuelEnd::Busy: return QStringLiteral("That game already has its second player.");
+    case DuelEnd::Busy: return QCoreApplication::translate("Duel", "That game already has its second player.");
     case DuelEnd::Versions: return QString();  // composed with both versions where it happens
-    case DuelEnd::WrongCode: return QStringLiteral("The join code was not accepted.");
+    case DuelEnd::WrongCode: return QCoreApplication::translate("Duel", "The join code was not accepted.");
     case DuelEnd::BadSeed:
-      return QStringLiteral("The other game's share of the seed does not match what it promised: the game is refused.");
+      return QCoreApplication::translate("Duel", "The other game's share of the seed does not match what it promised: the game is refused.");
     case DuelEnd::Protocol:
-      return QStringLiteral("The other game sent a message this game cannot accept, so the connection is closed") +
-             abandoned;
-    case DuelEnd::Lost: return QStringLiteral("The connection to the other game was lost") + abandoned;
+      return inSet ? QCoreApplication::translate("Duel", "The other game sent a message this game cannot accept, so the connection is closed: "
+                         "the set is abandoned.")
+                   : QCoreApplication::translate("Duel", "The other game sent a message this game cannot accept, so the connection is closed.");
+    case DuelEnd::Lost:
+      return inSet ? QCoreApplication::translate("Duel", "The connection to the other game was lost: the set is abandoned.")
+                   : QCoreApplication::translate("Duel", "The connection to the other game was lost.");
     case DuelEnd::Silent:
-      return QStringLiteral("The other game has not answered for 15 seconds, so the connection is lost") + abandoned;
-    case DuelEnd::Disagree: return QStringLiteral("The two games no longer agree: the set is abandoned");
-    case DuelEnd::PeerQuit: return other + QStringLiteral(" has left the set") + abandoned;
+      return inSet ? QCoreApplication::translate("Duel", "The other game has not answered for 15 seconds, so the connection is lost: the set is "
+                         "abandoned.")
+                   : QCoreApplication::translate("Duel", "The other game has not answered for 15 seconds, so the connection is lost.");
+    case DuelEnd::Disagree: return QCoreApplication::translate("Duel", "The two games no longer agree: the set is abandoned");
+    case DuelEnd::PeerQuit: {
+      if (remoteName.isEmpty())
+        return inSet ? QCoreApplication::translate("Duel", "The other player has left the set: the set is abandoned.")
+                     : QCoreApplication::translate("Duel", "The other player has left the set.");
+      return (inSet ? QCoreApplication::translate("Duel", "%1 has left the set: the set is abandoned.") : QCoreApplication::translate("Duel", "%1 has left the set.")).arg(remoteName);
+    }
   }
   return QString();
 }

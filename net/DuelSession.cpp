@@ -36,7 +36,7 @@ DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions&
     if (session->duel_) return void(::close(fd));
     session->Attach(fd, QString());
   });
-  session->SetStatus(QStringLiteral("Port %1, join code %2").arg(session->port_).arg(code));
+  session->SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(session->port_).arg(code));
   return session;
 }
 
@@ -52,7 +52,7 @@ DuelSession* DuelSession::Join(const QString& host, int port, const QString& cod
     session->SetStatus(message);
     emit session->Ended(message);
   });
-  session->SetStatus(QStringLiteral("Connecting to %1...").arg(host));
+  session->SetStatus(QCoreApplication::translate("DuelSession", "Connecting to %1...").arg(host));
   session->connector_->Start();
   return session;
 }
@@ -69,9 +69,9 @@ void DuelSession::Attach(int fd, const QString&) {
   auto* connection = new Connection(fd, Timing{});
   duel_ = new Duel(role_, code_, options_, connection, this);
   connection->setParent(duel_);
-  SetStatus(QStringLiteral("Connected: pick your player"));
+  SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
   connect(duel_, &Duel::RemotePicked, this, [this](const QString& name) {
-    SetStatus(QStringLiteral("%1 is ready").arg(name));
+    SetStatus(QCoreApplication::translate("DuelSession", "%1 is ready").arg(name));
   });
   connect(duel_, &Duel::Started, this, [this] {
     listener_.reset();  // the set has its second player: no one else may connect
@@ -84,7 +84,7 @@ void DuelSession::Attach(int fd, const QString&) {
       duel_ = nullptr;
       ended->deleteLater();
       SetStatus(why == DuelEnd::WrongCode
-                    ? QStringLiteral("A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_)
+                    ? QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_)
                     : message);
       return;
     }

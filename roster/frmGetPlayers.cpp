@@ -228,8 +228,8 @@ void frmGetPlayers::ShowDuel() {
   net::DuelSession* duel = net::DuelSession::Active();
   if (!duel) return;
   const int local = duel->role() == net::Role::Host ? 1 : 2, remote = 3 - local;
-  frame[remote]->setTitle(QStringLiteral(" Player %1 (network) ").arg(remote));
-  frame[local]->setTitle(QStringLiteral(" Player %1 (you) ").arg(local));
+  frame[remote]->setTitle(tr(" Player %1 (network) ").arg(remote));
+  frame[local]->setTitle(tr(" Player %1 (you) ").arg(local));
   const net::Duel* d = duel->duel();
   // The other player's name in bold as any chosen name; the duel's state in plain type.
   const bool named = d && !d->RemoteName().isEmpty();
@@ -268,9 +268,9 @@ void frmGetPlayers::DuelEnded(const QString& message) {
   net::DuelSession::Finish();
   duelPick_.clear();
   if (!message.isEmpty())
-    services().prompter->Message(this, {QStringLiteral("Network duel"), message, PromptIcon::Exclamation,
+    services().prompter->Message(this, {tr("Network duel"), message, PromptIcon::Exclamation,
                                         PromptButtons::Ok, std::nullopt});
-  for (int i = 1; i <= 2; ++i) frame[i]->setTitle(QStringLiteral(" Player %1 ").arg(i));
+  for (int i = 1; i <= 2; ++i) frame[i]->setTitle(tr(" Player %1 ").arg(i));
   labelPlayerName[1]->clear();
   labelPlayerName[2]->clear();
   labelPlayerName[2]->setToolTip(QString());

@@ -67,6 +67,61 @@
         <source>--verify needs --replay FILE.</source>
         <translation>--verify braucht --replay FILE.</translation>
     </message>
+    <message>
+        <source>Host a network duel, on PORT if one follows (default 47613).</source>
+        <translation>Ein Netzwerkduell ausrichten, auf PORT, falls angegeben (sonst 47613).</translation>
+    </message>
+    <message>
+        <source>Join the network duel hosted at HOST (a name or address, :PORT optional).</source>
+        <translation>Dem Netzwerkduell auf HOST beitreten (Name oder Adresse, :PORT nach Wahl).</translation>
+    </message>
+    <message>
+        <source>The four-digit join code of the duel (with --join; with --host, its own).</source>
+        <translation>Der vierstellige Beitrittscode des Duells (mit --join; mit --host der eigene).</translation>
+    </message>
+    <message>
+        <source>--host needs a port from 1 to 65535.</source>
+        <translation>--host braucht einen Port von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>--host and --join cannot go together.</source>
+        <translation>--host und --join gehen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>--join needs a host.</source>
+        <translation>--join braucht einen Rechner.</translation>
+    </message>
+    <message>
+        <source>--join needs --code NNNN.</source>
+        <translation>--join braucht --code NNNN.</translation>
+    </message>
+    <message>
+        <source>--code goes with --host or --join.</source>
+        <translation>--code gehört zu --host oder --join.</translation>
+    </message>
+    <message>
+        <source>--code needs four digits, not &apos;%1&apos;.</source>
+        <translation>--code braucht vier Ziffern, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>No answer from %1 within %2 seconds.</source>
+        <translation>Keine Antwort von %1 innerhalb von %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>keine Adresse</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found (%2).</source>
+        <translation>%1 ist nicht zu finden (%2).</translation>
+    </message>
+    <message>
+        <source>No game answers at %1 port %2 (%3).</source>
+        <translation>Unter %1, Port %2, antwortet kein Spiel (%3).</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -88,6 +143,92 @@
     <message>
         <source>Varnholt needs a graphical desktop, and the display &quot;%1&quot; could not be opened.</source>
         <translation>Varnholt braucht eine grafische Oberfläche, und der Bildschirm „%1“ ließ sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Duel</name>
+    <message>
+        <source>The other game is Varnholt %1 (network protocol %2); this one is Varnholt %3 (network protocol %4). Both players need the same version.</source>
+        <translation>Das andere Spiel ist Varnholt %1 (Netzwerkprotokoll %2), dieses ist Varnholt %3 (Netzwerkprotokoll %4). Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
+    <message>
+        <source>That game already has its second player.</source>
+        <translation>Dieses Spiel hat seinen zweiten Spieler schon.</translation>
+    </message>
+    <message>
+        <source>The join code was not accepted.</source>
+        <translation>Der Beitrittscode wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The other game&apos;s share of the seed does not match what it promised: the game is refused.</source>
+        <translation>Der Anteil des anderen Spiels am Startwert passt nicht zu seiner Zusage: das Spiel wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The other game sent a message this game cannot accept, so the connection is closed: the set is abandoned.</source>
+        <translation>Das andere Spiel hat eine Nachricht geschickt, die dieses Spiel nicht annehmen kann; die Verbindung ist getrennt und die Partie abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The other game sent a message this game cannot accept, so the connection is closed.</source>
+        <translation>Das andere Spiel hat eine Nachricht geschickt, die dieses Spiel nicht annehmen kann; die Verbindung ist getrennt.</translation>
+    </message>
+    <message>
+        <source>The connection to the other game was lost: the set is abandoned.</source>
+        <translation>Die Verbindung zum anderen Spiel ist abgerissen: die Partie ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The connection to the other game was lost.</source>
+        <translation>Die Verbindung zum anderen Spiel ist abgerissen.</translation>
+    </message>
+    <message>
+        <source>The other game has not answered for 15 seconds, so the connection is lost: the set is abandoned.</source>
+        <translation>Das andere Spiel hat 15 Sekunden lang nicht geantwortet; die Verbindung ist verloren und die Partie abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The other game has not answered for 15 seconds, so the connection is lost.</source>
+        <translation>Das andere Spiel hat 15 Sekunden lang nicht geantwortet; die Verbindung ist verloren.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the set is abandoned</source>
+        <translation>Die beiden Spiele stimmen nicht mehr überein: die Partie ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>The other player has left the set: the set is abandoned.</source>
+        <translation>Der andere Spieler hat die Partie verlassen: die Partie ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The other player has left the set.</source>
+        <translation>Der andere Spieler hat die Partie verlassen.</translation>
+    </message>
+    <message>
+        <source>%1 has left the set: the set is abandoned.</source>
+        <translation>%1 hat die Partie verlassen: die Partie ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 has left the set.</source>
+        <translation>%1 hat die Partie verlassen.</translation>
+    </message>
+</context>
+<context>
+    <name>DuelSession</name>
+    <message>
+        <source>Port %1, join code %2</source>
+        <translation>Port %1, Beitrittscode %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinde mit %1 …</translation>
+    </message>
+    <message>
+        <source>Connected: pick your player</source>
+        <translation>Verbunden: wähle deinen Spieler</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 ist bereit</translation>
+    </message>
+    <message>
+        <source>A wrong code was tried. Port %1, join code %2</source>
+        <translation>Ein falscher Code wurde versucht. Port %1, Beitrittscode %2</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1668,18 @@ in …</translation>
         <source> Watch the Sets Played &lt;Alt+R&gt; </source>
         <translation> Gespielte Partien ansehen &lt;Alt+R&gt; </translation>
     </message>
+    <message>
+        <source> Player %1 (network) </source>
+        <translation> Spieler %1 (Netz) </translation>
+    </message>
+    <message>
+        <source> Player %1 (you) </source>
+        <translation> Spieler %1 (du) </translation>
+    </message>
+    <message>
+        <source>Network duel</source>
+        <translation>Netzwerkduell</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1855,6 +2008,10 @@ does not agree with the set it was made from (%2), so it is not shown any furthe
 
 passt nicht zu der Partie, aus der sie stammt (%2), und wird deshalb nicht weiter gezeigt.</translation>
     </message>
+    <message>
+        <source>Network duel</source>
+        <translation>Netzwerkduell</translation>
+    </message>
 </context>
 <context>
     <name>frmReplays</name>
@@ -2027,6 +2184,19 @@ sind aktualisiert und in der Spielerliste eingetragen.</translation>
     <message>
         <source> Let&apos;s have some fun! </source>
         <translation> Auf geht&apos;s! </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Host a network duel</source>
+        <translation>Netzwerkduell ausrichten</translation>
+    </message>
+    <message>
+        <source>This game cannot listen for the other player:
+%1</source>
+        <translation>Dieses Spiel kann nicht auf den anderen Spieler warten:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,61 @@
         <source>--verify needs --replay FILE.</source>
         <translation>--verify attend --replay FILE.</translation>
     </message>
+    <message>
+        <source>Host a network duel, on PORT if one follows (default 47613).</source>
+        <translation>Héberger un duel en réseau, sur PORT s&apos;il est donné (47613 sinon).</translation>
+    </message>
+    <message>
+        <source>Join the network duel hosted at HOST (a name or address, :PORT optional).</source>
+        <translation>Rejoindre le duel en réseau hébergé sur HOST (nom ou adresse, :PORT facultatif).</translation>
+    </message>
+    <message>
+        <source>The four-digit join code of the duel (with --join; with --host, its own).</source>
+        <translation>Le code d&apos;accès à quatre chiffres du duel (avec --join ; avec --host, le sien).</translation>
+    </message>
+    <message>
+        <source>--host needs a port from 1 to 65535.</source>
+        <translation>--host attend un port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>--host and --join cannot go together.</source>
+        <translation>--host et --join ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>--join needs a host.</source>
+        <translation>--join attend un hôte.</translation>
+    </message>
+    <message>
+        <source>--join needs --code NNNN.</source>
+        <translation>--join attend --code NNNN.</translation>
+    </message>
+    <message>
+        <source>--code goes with --host or --join.</source>
+        <translation>--code va avec --host ou --join.</translation>
+    </message>
+    <message>
+        <source>--code needs four digits, not &apos;%1&apos;.</source>
+        <translation>--code attend quatre chiffres, pas « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>No answer from %1 within %2 seconds.</source>
+        <translation>Aucune réponse de %1 en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>aucune adresse</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found (%2).</source>
+        <translation>%1 est introuvable (%2).</translation>
+    </message>
+    <message>
+        <source>No game answers at %1 port %2 (%3).</source>
+        <translation>Aucun jeu ne répond sur %1, port %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -88,6 +143,92 @@
     <message>
         <source>Varnholt needs a graphical desktop, and the display &quot;%1&quot; could not be opened.</source>
         <translation>Varnholt a besoin d&apos;un bureau graphique, et l&apos;écran « %1 » n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>Duel</name>
+    <message>
+        <source>The other game is Varnholt %1 (network protocol %2); this one is Varnholt %3 (network protocol %4). Both players need the same version.</source>
+        <translation>L&apos;autre jeu est Varnholt %1 (protocole réseau %2) ; celui-ci est Varnholt %3 (protocole réseau %4). Les deux joueurs doivent avoir la même version.</translation>
+    </message>
+    <message>
+        <source>That game already has its second player.</source>
+        <translation>Ce jeu a déjà son second joueur.</translation>
+    </message>
+    <message>
+        <source>The join code was not accepted.</source>
+        <translation>Le code d&apos;accès n&apos;a pas été accepté.</translation>
+    </message>
+    <message>
+        <source>The other game&apos;s share of the seed does not match what it promised: the game is refused.</source>
+        <translation>La part de l&apos;autre jeu dans la graine ne correspond pas à sa promesse : le jeu est refusé.</translation>
+    </message>
+    <message>
+        <source>The other game sent a message this game cannot accept, so the connection is closed: the set is abandoned.</source>
+        <translation>L&apos;autre jeu a envoyé un message que celui-ci ne peut pas accepter ; la connexion est fermée et la partie abandonnée.</translation>
+    </message>
+    <message>
+        <source>The other game sent a message this game cannot accept, so the connection is closed.</source>
+        <translation>L&apos;autre jeu a envoyé un message que celui-ci ne peut pas accepter ; la connexion est fermée.</translation>
+    </message>
+    <message>
+        <source>The connection to the other game was lost: the set is abandoned.</source>
+        <translation>La connexion avec l&apos;autre jeu est perdue : la partie est abandonnée.</translation>
+    </message>
+    <message>
+        <source>The connection to the other game was lost.</source>
+        <translation>La connexion avec l&apos;autre jeu est perdue.</translation>
+    </message>
+    <message>
+        <source>The other game has not answered for 15 seconds, so the connection is lost: the set is abandoned.</source>
+        <translation>L&apos;autre jeu ne répond plus depuis 15 secondes ; la connexion est perdue et la partie abandonnée.</translation>
+    </message>
+    <message>
+        <source>The other game has not answered for 15 seconds, so the connection is lost.</source>
+        <translation>L&apos;autre jeu ne répond plus depuis 15 secondes ; la connexion est perdue.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the set is abandoned</source>
+        <translation>Les deux jeux ne concordent plus : la partie est abandonnée</translation>
+    </message>
+    <message>
+        <source>The other player has left the set: the set is abandoned.</source>
+        <translation>L&apos;autre joueur a quitté la partie : la partie est abandonnée.</translation>
+    </message>
+    <message>
+        <source>The other player has left the set.</source>
+        <translation>L&apos;autre joueur a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>%1 has left the set: the set is abandoned.</source>
+        <translation>%1 a quitté la partie : la partie est abandonnée.</translation>
+    </message>
+    <message>
+        <source>%1 has left the set.</source>
+        <translation>%1 a quitté la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>DuelSession</name>
+    <message>
+        <source>Port %1, join code %2</source>
+        <translation>Port %1, code d&apos;accès %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Connected: pick your player</source>
+        <translation>Connecté : choisissez votre joueur</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 est prêt</translation>
+    </message>
+    <message>
+        <source>A wrong code was tried. Port %1, join code %2</source>
+        <translation>Un mauvais code a été essayé. Port %1, code d&apos;accès %2</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1667,18 @@ en…</translation>
         <source> Watch the Sets Played &lt;Alt+R&gt; </source>
         <translation> Revoir les parties jouées &lt;Alt+R&gt; </translation>
     </message>
+    <message>
+        <source> Player %1 (network) </source>
+        <translation> Joueur %1 (réseau) </translation>
+    </message>
+    <message>
+        <source> Player %1 (you) </source>
+        <translation> Joueur %1 (vous) </translation>
+    </message>
+    <message>
+        <source>Network duel</source>
+        <translation>Duel en réseau</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1854,6 +2007,10 @@ does not agree with the set it was made from (%2), so it is not shown any furthe
 
 ne correspond pas à la partie dont elle provient (%2) : la suite n&apos;est pas montrée.</translation>
     </message>
+    <message>
+        <source>Network duel</source>
+        <translation>Duel en réseau</translation>
+    </message>
 </context>
 <context>
     <name>frmReplays</name>
@@ -2026,6 +2183,19 @@ ont été mis à jour et inscrits dans la liste des joueurs.</translation>
     <message>
         <source> Let&apos;s have some fun! </source>
         <translation> Allez, on s&apos;amuse ! </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Host a network duel</source>
+        <translation>Héberger un duel en réseau</translation>
+    </message>
+    <message>
+        <source>This game cannot listen for the other player:
+%1</source>
+        <translation>Ce jeu ne peut pas attendre l&apos;autre joueur :
+%1</translation>
     </message>
 </context>
 </TS>

@@ -274,14 +274,15 @@ TEST_F(RosterTest, TwoWritersAtOnceLoseNothingAndLeaveTheFileWhole) {
 
   std::set<QString> added, deleted;
   int refused = 0;
+  int seenOthers = 0;
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(names[k]);
     ASSERT_TRUE(writers[k].waitForFinished(120000)) << "a writer did not finish";
     ASSERT_EQ(writers[k].exitCode(), 0) << qPrintable(QString::fromLocal8Bit(writers[k].readAllStandardError()));
     const QStringList lines = QString::fromLocal8Bit(writers[k].readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), kOperations + 1) << "every operation is either done or refused";
-    // The two really ran at once: each found the other's players in the file.
-    EXPECT_TRUE(lines.last().startsWith("seen ") && lines.last() != "seen 0") << lines.last().toStdString();
+    ASSERT_TRUE(lines.last().startsWith("seen ")) << lines.last().toStdString();
+    seenOthers += lines.last().mid(5).toInt();
     for (const QString& line : lines.mid(0, kOperations)) {
       const QStringList words = line.split(' ');
       if (words[0] == "added") {
@@ -295,6 +296,9 @@ TEST_F(RosterTest, TwoWritersAtOnceLoseNothingAndLeaveTheFileWhole) {
       }
     }
   }
+  // The two shared one file: a writer found the other's players in it. (Both need not: on a
+  // busy machine one may be well ahead of the other.)
+  EXPECT_GT(seenOthers, 0);
   for (const QString& name : deleted) EXPECT_TRUE(added.count(name)) << "deleted but never added: " << name.toStdString();
 
   const QByteArray bytes = FileBytes("Varnholt.Data");

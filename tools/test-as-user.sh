@@ -11,9 +11,10 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 user="varnholt-test-$$"
 home=$(mktemp -d)
 saved=$(mktemp)
+owner=$(stat -c %u:%g "$build")
 cleanup() {
   [ -s "$saved" ] && setfacl --restore="$saved" 2>/dev/null || true
-  find "$build" -user "$user" -exec chown -h root:root {} + 2>/dev/null || true
+  chown -hR "$owner" "$build" 2>/dev/null || true
   userdel "$user" 2>/dev/null || true
   rm -rf "$home" "$saved"
 }
@@ -33,9 +34,15 @@ while [ "$dir" != / ]; do
 done
 getfacl -p -- "${above[@]}" >"$saved" 2>/dev/null
 getfacl -p -R -- "$source" >>"$saved" 2>/dev/null
-for dir in "${above[@]}"; do setfacl -m "u:$user:x" "$dir"; done
-setfacl -R -m "u:$user:rX" "$source"
-setfacl -R -m "u:$user:rwX" "$build"
+# Only where others may not pass already: a named entry would take the place of the others' bits,
+# and the user could no longer write in a folder such as /tmp.
+for dir in "${above[@]}"; do
+  (( 0$(stat -c %a "$dir") & 1 )) || setfacl -m "u:$user:x" "$dir"
+done
+# The build folder becomes the user's own for the run rather than getting an entry: the program
+# loads its modules only from a folder that no one but its owner (or root) may change.
+find "$source" -path "$build" -prune -o -print0 | xargs -0 setfacl -m "u:$user:rX"
+chown -hR "$user:" "$build"
 
 cd "$build"
 runuser -u "$user" -- env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 \

@@ -11,17 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup.sh" extras
 build=$(cd "${1:-build/release}" && pwd)
 out=$(mkdir -p "${2:-docs/screenshots}" && cd "${2:-docs/screenshots}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # Clients first, the X server last.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/background.sh"
 mkdir -p "$work/config" "$work/runtime" "$work/data"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"

@@ -11,16 +11,7 @@ bash "$here/setup.sh" extras
 command -v xdotool >/dev/null || { echo "$0: needs xdotool (apt-get install xdotool)" >&2; exit 1; }
 build=$(cd "${1:-build/release}" && pwd)
 out=$(mkdir -p "${2:-docs/screenshots}" && cd "${2:-docs/screenshots}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/background.sh"
 export ASAN_OPTIONS=detect_leaks=0
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 port=${DUEL_PORT:-47639}

@@ -10,16 +10,7 @@ build=$(cd "$1" && pwd)
 for tool in Xvfb openbox xdotool python3; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/background.sh"
 export ASAN_OPTIONS=detect_leaks=0
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

@@ -130,4 +130,16 @@ void MakeLink(QWidget* label) {
   label->installEventFilter(new LinkKeys(label));
 }
 
+void SetLinkText(QLabel* link, const QString& text) {
+  if (link->hasFocus()) {
+    link->setText(text);
+    return;
+  }
+  // The policy decides only whether setText builds the control; the focus chain stays.
+  const Qt::FocusPolicy policy = link->focusPolicy();
+  link->setFocusPolicy(Qt::NoFocus);
+  link->setText(text);
+  link->setFocusPolicy(policy);
+}
+
 }  // namespace Accessibility

@@ -4,6 +4,8 @@
 // among its children while it shows (Qt leaves pop-ups out of the tree); a piece on the field
 // is a button that shoots; a contact label of the title page is a link.
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace Accessibility {
@@ -14,5 +16,10 @@ void Install();
 // Makes `label` a link: reached by Tab, pressed by Enter or Space, and told as a link.
 // Pressing it emits the label's linkActivated with its text.
 void MakeLink(QWidget* label);
+
+// Sets a link's text as a label's. A focusable QLabel builds a text control in setText and
+// lays the text out there (the first font loads), which a link needs only once it has the
+// focus; QLabel makes the control itself on focus-in.
+void SetLinkText(QLabel* link, const QString& text);
 
 }  // namespace Accessibility

@@ -168,9 +168,9 @@ void frmTitlePage::Form_Activate() {
   const QString maker = Settings::MakerName();
   labelZorSoftware->setText(maker);
   labelZorAddress->setText(Settings::MakerAddress());
-  labelZorContact[1]->setText(Settings::MakerEMail());
+  Accessibility::SetLinkText(labelZorContact[1], Settings::MakerEMail());
   labelZorContact[1]->setToolTip(PlainToolTip(TitleTexts::MailTooltip(maker)));
-  labelZorContact[2]->setText(Settings::MakerWeb());
+  Accessibility::SetLinkText(labelZorContact[2], Settings::MakerWeb());
   labelZorContact[2]->setToolTip(PlainToolTip(TitleTexts::WebTooltip(maker)));
   cmdContinue->SetCaption(tr("&Continue"));
   cmdContinue->Refresh();

@@ -17,6 +17,7 @@
 #include "common/StringTable.h"
 #include "common/Twips.h"
 #include "common/Version.h"
+#include "shell/Accessibility.h"
 #include "shell/AnimatedPicture.h"
 #include "shell/Settings.h"
 #include "shell/TitleTexts.h"
@@ -406,6 +407,45 @@ TEST_F(TitlePageTest, TheContactLinksAreLinksPressedByEnterSpaceAndTheirAction) 
   }
   EXPECT_FALSE(Overview()) << "Enter on a link also pressed Continue";
   EXPECT_FALSE(PlayerListShown()) << "Enter on a link also pressed Continue";
+}
+
+}  // namespace
+
+namespace {
+
+bool LaidOutAsDocument(const QLabel* label) {
+  for (const QObject* child : label->children())
+    if (QLatin1String(child->metaObject()->className()) == QLatin1String("QWidgetTextControl")) return true;
+  return false;
+}
+
+// A focusable label lays its text out as a document (the first font loads) when the text is
+// set; the links must not do that before the page is drawn, yet Tab reaches them in order.
+TEST_F(TitlePageTest, TheLinksWaitForTheFocusBeforeLayingOutTheirTextAndTabTakesThemInOrder) {
+  frmTitlePage* page = ShowTitlePage();
+  ASSERT_NE(page, nullptr);
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+  const TitlePageProbe ui(page);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FALSE(LaidOutAsDocument(ui.labelZorContact[i])) << "link " << i << " before it had the focus";
+    EXPECT_EQ(ui.labelZorContact[i]->focusPolicy(), Qt::StrongFocus);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), ui.cmdContinue);
+  const QWidget* expected[] = {ui.labelZorContact[1], ui.labelZorContact[2], ui.cmdContinue};
+  for (const QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << qPrintable(next->objectName());
+  }
+  EXPECT_TRUE(LaidOutAsDocument(ui.labelZorContact[1])) << "a focused link takes keys through its text control";
+  // A text set while the link has the focus keeps it usable: the link still presses.
+  ui.labelZorContact[1]->setFocus(Qt::TabFocusReason);
+  Accessibility::SetLinkText(ui.labelZorContact[1], QStringLiteral("crew@varnholt.example"));
+  fakes.links.opened.clear();
+  QTest::keyClick(ui.labelZorContact[1], Qt::Key_Return);
+  ProcessEvents();
+  ASSERT_EQ(fakes.links.opened.size(), 1);
+  EXPECT_EQ(fakes.links.opened[0], QUrl("mailto:crew@varnholt.example"));
 }
 
 }  // namespace

@@ -130,27 +130,32 @@ QColor FieldSurface::Point(int x, int y) const {
 }
 
 void FieldSurface::SetPoint(int x, int y, const QColor& colour, Layer layer, int penWidth) {
-  const QPoint p = ToDevice(x, y);
-  const int step = DeviceStep();
-  QImage& target = Target(layer);
+  Points(*this, layer).Set(x, y, colour, penWidth);
+}
+
+void FieldSurface::Points::Set(int x, int y, const QColor& colour, int penWidth) {
+  const QPoint p = surface_.ToDevice(x, y);
+  const int step = surface_.DeviceStep();
   if (penWidth <= 1) {
     // One pixel of the widget: a solid block of device pixels, never blended.
-    const QRect block = QRect(p, QSize(step, step)).intersected(target.rect());
+    const QRect block = QRect(p, QSize(step, step)).intersected(target_.rect());
     if (block.isEmpty()) return;
     const QRgb rgb = colour.rgb();
     for (int row = block.top(); row <= block.bottom(); ++row)
-      for (int col = block.left(); col <= block.right(); ++col) target.setPixel(col, row, rgb);
-    UpdateDevice(block);
+      for (int col = block.left(); col <= block.right(); ++col) target_.setPixel(col, row, rgb);
+    surface_.UpdateDevice(block);
     return;
   }
-  QPainter painter(&target);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
+  if (!painter_) {
+    painter_.emplace(&target_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(Qt::NoPen);
+  }
+  painter_->setBrush(colour);
   const double r = penWidth * step / 2.0;
   const QRectF dot(p.x() + step / 2.0 - r, p.y() + step / 2.0 - r, 2 * r, 2 * r);
-  painter.drawEllipse(dot);
-  UpdateDevice(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
+  painter_->drawEllipse(dot);
+  surface_.UpdateDevice(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void FieldSurface::VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer) {

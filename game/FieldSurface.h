@@ -10,7 +10,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <optional>
 
 class FieldSurface : public QWidget {
   Q_OBJECT
@@ -32,6 +34,20 @@ class FieldSurface : public QWidget {
   QColor Point(int x, int y) const;
   // A point `penWidth` pixels across, round when wider than one pixel.
   void SetPoint(int x, int y, const QColor& colour, Layer layer, int penWidth = 1);
+  // Many points of one layer, as SetPoint draws them, with one painter for all the wide ones:
+  // a meteor's frame or a bolt. Nothing else may draw on the layer while this lives.
+  class Points {
+   public:
+    Points(FieldSurface& surface, Layer layer) : surface_(surface), target_(surface.Target(layer)) {}
+    Points(const Points&) = delete;
+    Points& operator=(const Points&) = delete;
+    void Set(int x, int y, const QColor& colour, int penWidth = 1);
+
+   private:
+    FieldSurface& surface_;
+    QImage& target_;
+    std::optional<QPainter> painter_;
+  };
   // Column x from y1 to y2, `penWidth` pixels wide, and never narrower than a column, so that
   // neighbouring columns always close up.
   void VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer = Layer::Image);

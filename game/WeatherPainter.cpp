@@ -18,19 +18,21 @@ FieldColourReader ColoursOf(const FieldSurface& surface) {
 }
 
 void PaintMeteorFrame(FieldSurface& surface, const Meteor& meteor, const MeteorFrame& frame) {
+  FieldSurface::Points points(surface, FieldSurface::Layer::Screen);
   for (std::size_t i = frame.restoreFrom; i < frame.restoreTo && i < meteor.points.size(); ++i) {
     const MeteorPoint& p = meteor.points[i];
-    surface.SetPoint(p.x, p.y, ToColor(p.under), FieldSurface::Layer::Screen, p.width);
+    points.Set(p.x, p.y, ToColor(p.under), p.width);
   }
   if (frame.yellow && *frame.yellow < meteor.points.size()) {
     const MeteorPoint& p = meteor.points[*frame.yellow];
-    surface.SetPoint(p.x, p.y, ToColor(kMeteorYellow), FieldSurface::Layer::Screen, p.width);
+    points.Set(p.x, p.y, ToColor(kMeteorYellow), p.width);
   }
 }
 
 void PaintBolt(FieldSurface& surface, const Bolt& bolt, int penWidth) {
   const QColor yellow = ToColor(kBoltYellow);
-  for (const FieldPoint& p : bolt.points) surface.SetPoint(p.x, p.y, yellow, FieldSurface::Layer::Screen, penWidth);
+  FieldSurface::Points points(surface, FieldSurface::Layer::Screen);
+  for (const FieldPoint& p : bolt.points) points.Set(p.x, p.y, yellow, penWidth);
 }
 
 }  // namespace game

@@ -83,3 +83,36 @@ TEST_F(WeatherPainterTest, BoltsShowOnTheScreenOnlyUntilTheRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A meteor's frame and a bolt draw through one painter; what shows must be what one point at a
+// time shows, whatever the widths, colours, overlaps and screen density.
+TEST(FieldPointsTest, PointsDrawnTogetherLookAsDrawnOneByOne) {
+  const struct {
+    int x, y, width;
+    QColor colour;
+  } points[] = {
+      {500, 500, 3, QColor(255, 255, 0)}, {501, 500, 1, QColor(255, 0, 0)},  {502, 501, 2, QColor(0, 0, 255)},
+      {503, 502, 3, QColor(10, 20, 30)},  {500, 500, 2, QColor(0, 255, 0)},  {1, 1, 5, QColor(200, 100, 0)},
+      {1000, 1000, 3, QColor(90, 90, 90)}, {700, 300, 1, QColor(1, 2, 3)},   {700, 300, 9, QColor(255, 255, 255)},
+  };
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    FieldSurface together, oneByOne;
+    for (FieldSurface* s : {&together, &oneByOne}) {
+      s->resize(300, 200);
+      s->SetPixelRatio(ratio);
+      s->Clear();
+    }
+    {
+      FieldSurface::Points batch(together, FieldSurface::Layer::Screen);
+      for (const auto& p : points) batch.Set(p.x, p.y, p.colour, p.width);
+    }
+    for (const auto& p : points) oneByOne.SetPoint(p.x, p.y, p.colour, FieldSurface::Layer::Screen, p.width);
+    EXPECT_EQ(together.Shown(), oneByOne.Shown());
+    EXPECT_NE(together.Shown(), together.Image().convertToFormat(QImage::Format_ARGB32)) << "nothing was drawn";
+  }
+}
+
+}  // namespace

@@ -70,6 +70,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual QDateTime Now() const = 0;
+  // The same moment in UTC. Spans measured between such times need no look-up of the time
+  // zone (a stat of /etc/localtime for every local time), which the hazard ticks pay often.
+  virtual QDateTime NowUtc() const { return Now().toUTC(); }
   // Seconds field (0..59) of the time of day: the game's cheap chance.
   int Seconds() const { return Now().time().second(); }
   // How many real milliseconds one of the game's one-second waits lasts; tests shorten it.

@@ -44,7 +44,7 @@ void SetPlay::Emit(const replay::Record& record) const {
 }
 
 std::int64_t SetPlay::MsIntoTurn() const {
-  return turnStarted_.isValid() ? std::max<std::int64_t>(0, turnStarted_.msecsTo(clock_.Now())) : 0;
+  return turnStarted_.isValid() ? std::max<std::int64_t>(0, turnStarted_.msecsTo(clock_.NowUtc())) : 0;
 }
 
 // Across the network both players are people, whatever their names.
@@ -90,7 +90,7 @@ void SetPlay::StartRound(bool windOn) {
 }
 
 TurnStart SetPlay::BeginTurn() {
-  turnStarted_ = clock_.Now();
+  turnStarted_ = clock_.NowUtc();
   s_.NearMiss = false;
   flags_.NearMiss = false;
   if (menLeft_[turn_] < 1) {
@@ -252,10 +252,10 @@ replay::StateDigest SetPlay::Digest() const {
   return d;
 }
 
-void SetPlay::Touch() { lastActivity_ = clock_.Now(); }
+void SetPlay::Touch() { lastActivity_ = clock_.NowUtc(); }
 
 bool SetPlay::IdleLongEnough() const {
-  return lastActivity_.isValid() && lastActivity_.secsTo(clock_.Now()) >= 12;
+  return lastActivity_.isValid() && lastActivity_.secsTo(clock_.NowUtc()) >= 12;
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@ class DesktopLinkOpener : public LinkOpener {
 class SystemClock : public Clock {
  public:
   QDateTime Now() const override { return QDateTime::currentDateTime(); }
+  QDateTime NowUtc() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
 class QtScreenInfo : public ScreenInfo {

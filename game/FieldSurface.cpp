@@ -121,6 +121,37 @@ void FieldSurface::UpdateDevice(const QRect& deviceRect) {
   update(logical.toAlignedRect());
 }
 
+void FieldSurface::UpdateDevice(const std::vector<QRect>& deviceRects) {
+  if (deviceRects.size() <= 1) {
+    if (!deviceRects.empty()) UpdateDevice(deviceRects.front());
+    return;
+  }
+  // A bolt's hundreds of small boxes would each be a rectangle of the repaint and of the flush
+  // to the window system (and every one a union with the dirty region): they are gathered into
+  // whole tiles instead, joined along each row.
+  constexpr int kTile = 16;
+  std::vector<std::pair<int, int>> tiles;  // row, column
+  for (const QRect& device : deviceRects) {
+    const QRect r = QRectF(device.x() / ratio_, device.y() / ratio_, device.width() / ratio_, device.height() / ratio_)
+                        .toAlignedRect()
+                        .intersected(rect());
+    if (r.isEmpty()) continue;
+    for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row)
+      for (int col = r.left() / kTile; col <= r.right() / kTile; ++col) tiles.emplace_back(row, col);
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  QRegion region;
+  for (std::size_t i = 0; i < tiles.size();) {
+    std::size_t end = i + 1;
+    while (end < tiles.size() && tiles[end].first == tiles[i].first && tiles[end].second == tiles[end - 1].second + 1)
+      ++end;
+    region += QRect(tiles[i].second * kTile, tiles[i].first * kTile, static_cast<int>(end - i) * kTile, kTile);
+    i = end;
+  }
+  update(region);
+}
+
 QColor FieldSurface::Point(int x, int y) const {
   const QPoint p = ToDevice(x, y);
   if (!image_.rect().contains(p)) return Qt::black;
@@ -143,7 +174,7 @@ void FieldSurface::Points::Set(int x, int y, const QColor& colour, int penWidth)
     const QRgb rgb = colour.rgb();
     for (int row = block.top(); row <= block.bottom(); ++row)
       for (int col = block.left(); col <= block.right(); ++col) target_.setPixel(col, row, rgb);
-    surface_.UpdateDevice(block);
+    dirty_.push_back(block);
     return;
   }
   if (!painter_) {
@@ -155,7 +186,7 @@ void FieldSurface::Points::Set(int x, int y, const QColor& colour, int penWidth)
   const double r = penWidth * step / 2.0;
   const QRectF dot(p.x() + step / 2.0 - r, p.y() + step / 2.0 - r, 2 * r, 2 * r);
   painter_->drawEllipse(dot);
-  surface_.UpdateDevice(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
+  dirty_.push_back(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void FieldSurface::VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer) {

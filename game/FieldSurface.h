@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class FieldSurface : public QWidget {
   Q_OBJECT
@@ -39,6 +40,7 @@ class FieldSurface : public QWidget {
   class Points {
    public:
     Points(FieldSurface& surface, Layer layer) : surface_(surface), target_(surface.Target(layer)) {}
+    ~Points() { surface_.UpdateDevice(dirty_); }
     Points(const Points&) = delete;
     Points& operator=(const Points&) = delete;
     void Set(int x, int y, const QColor& colour, int penWidth = 1);
@@ -47,6 +49,7 @@ class FieldSurface : public QWidget {
     FieldSurface& surface_;
     QImage& target_;
     std::optional<QPainter> painter_;
+    std::vector<QRect> dirty_;
   };
   // Column x from y1 to y2, `penWidth` pixels wide, and never narrower than a column, so that
   // neighbouring columns always close up.
@@ -84,6 +87,7 @@ class FieldSurface : public QWidget {
   // Takes the present ratio; the drawing so far is carried over, resampled.
   void FollowRatio();
   void UpdateDevice(const QRect& deviceRect);
+  void UpdateDevice(const std::vector<QRect>& deviceRects);
 
   QImage image_;
   QImage overlay_;

@@ -13,7 +13,9 @@
 # BUILD_DIR holds window_probe, bare_window and stock_title_window (a build with -DVARNHOLT_BENCH=ON); PROGRAM
 # defaults to BUILD_DIR/varnholt. BENCH_DISPLAY picks the X display number (default: a free one).
 # BENCH_PREVIOUS names another build of the program (say, of the code before a change), run in
-# the same rotation, so both are measured under the same load.
+# the same rotation, so both are measured under the same load. BENCH_SETTLE_SECONDS (default 10)
+# is when the resident memory is read; BENCH_SOAK_SETS (default RUNS) how many whole sets are
+# played for the memory at a set's end, 0 for none.
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
 runs=${2:-9}
@@ -116,8 +118,9 @@ read -r br _ _ <<<"$(summary bare 3)"
 
 # Memory at the end of a whole set: one set per run, interleaved with the start-up runs' bare
 # figure above as the yardstick.
-if [ -x "$build/bench_soak" ]; then
-  for i in $(seq "$runs"); do
+soak_sets=${BENCH_SOAK_SETS:-$runs}
+if [ -x "$build/bench_soak" ] && [ "$soak_sets" -gt 0 ]; then
+  for i in $(seq "$soak_sets"); do
     home="$work/run"; rm -rf "$home"; mkdir -p "$home/cache" "$home/data"
     HOME="$home" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" VARNHOLT_SOAK_PLATFORM=xcb \
       "$build/bench_soak" 1 >"$work/soak.out" 2>/dev/null || { echo "soak run failed" >&2; continue; }

@@ -36,9 +36,11 @@ Translators& InUse() {
 }  // namespace
 
 QStringList Available() {
+  // Matched by hand: a name filter is a regular expression, and compiling it would map the
+  // PCRE library (over 400 kB resident) at every start for a folder of two files.
   QStringList codes;
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files))
-    codes << file.mid(kPrefix.size()).chopped(3);
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+    if (file.startsWith(kPrefix) && file.endsWith(QLatin1String(".qm"))) codes << file.mid(kPrefix.size()).chopped(3);
   return codes;
 }
 

@@ -19,8 +19,16 @@ class DuelSession : public QObject {
   // The one duel of this copy; nullptr without one.
   static DuelSession* Active();
   // Listens on `port` for one joiner with `code`; nullptr (and `error`) when it cannot listen.
+  // While it listens it is announced on the local network (DNS-SD), where that can be done.
   static DuelSession* Host(int port, const QString& code, const DuelOptions& options, QString* error,
                            Bind bind = Bind::Any);
+  // Hosting chosen in the Player List: the usual port, or any free one when that is taken,
+  // on the addresses SetHostBind names.
+  static DuelSession* HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error);
+  // Where HostOnAnyPort listens: every address, or loopback only (tests).
+  static void SetHostBind(Bind bind);
+  // A join code for a new duel: four random digits.
+  static QString RandomCode();
   static DuelSession* Join(const QString& host, int port, const QString& code);
   // Ends the duel (the other side is told the player left) and forgets it.
   static void Finish();
@@ -30,6 +38,8 @@ class DuelSession : public QObject {
   Role role() const { return role_; }
   const QString& Code() const { return code_; }
   int Port() const { return port_; }
+  // The host's duel is told of on the local network.
+  bool Announced() const { return announced_; }
   // The duel once connected; nullptr while the host waits or the joiner connects.
   Duel* duel() const { return duel_; }
   // What the Player List shows about the duel.
@@ -39,6 +49,8 @@ class DuelSession : public QObject {
 
  signals:
   void Changed();
+  // The other side is there, the code was right: each side may pick its player.
+  void Paired();
   void Started();
   void Ended(const QString& message);
 
@@ -46,11 +58,13 @@ class DuelSession : public QObject {
   DuelSession(Role role, QString code, DuelOptions options);
   void Attach(int fd, const QString& peer);
   void SetStatus(const QString& status);
+  void StopListening();
 
   Role role_;
   QString code_;
   DuelOptions options_;
   int port_ = 0;
+  bool announced_ = false;
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Connector> connector_;
   Duel* duel_ = nullptr;

@@ -1,23 +1,19 @@
 #include "roster/PlayerFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
-#include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "roster/ChangeLock.h"
 #include "roster/DiskIo.h"
 #include "roster/NameEntry.h"
+#include "roster/SafeFile.h"
 #include "roster/Windows1252.h"
 #include "shell/Session.h"
 
@@ -27,17 +23,11 @@ namespace {
 constexpr std::int16_t kPlayerHandle = 1;
 constexpr std::int16_t kScratchHandle = 2;
 constexpr qint64 kReadLimit = qint64(kMostRecordsRead) * kRecordLength;
-// A change waits this long for another copy's change to end before it gives up.
-constexpr auto kLockPatience = std::chrono::seconds(5);
 
 struct FileState {
   QByteArray opened;  // the player file as OpenPlayerFile read it
   bool isOpen = false;
-  QString lastError;
-  Refusal refusal = Refusal::None;
   QSet<QString> noticesGiven;  // damaged files the user has been told about
-  int lockFd = -1;
-  int lockDepth = 0;
 };
 
 FileState& State() {
@@ -54,96 +44,6 @@ void Put16(std::uint8_t* p, std::int16_t v) {
 }
 
 std::int16_t Get16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
-
-bool Refuse(Refusal why, const QString& text) {
-  State().refusal = why;
-  State().lastError = text;
-  return false;
-}
-
-bool Fail(const QString& why) { return Refuse(Refusal::Failed, why); }
-
-QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
-
-QString Described(const QString& path, const QString& problem) {
-  return QStringLiteral("%1: %2").arg(Shown(path), problem);
-}
-
-QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-bool FailErrno(const QString& path, int error) { return Fail(Described(path, ErrnoText(error))); }
-
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-bool Trusted(uid_t owner) { return owner == ::getuid() || owner == 0; }
-
-bool NotRegular(const QString& path) { return Fail(Described(path, QCoreApplication::translate("PlayerFile", "is not a regular file"))); }
-
-// The file the player file really is: a symbolic link is followed to its target only when the
-// link and what it leads to belong to the user or root, so a link planted in a shared folder
-// never leads a change (or a copy of a damaged file) to a file of someone else's choosing.
-bool ResolveLinks(const QString& path, QString* target) {
-  QString at = path;
-  bool viaLink = false;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(Native(at).constData(), &st) != 0) {
-      if (errno != ENOENT) return FailErrno(at, errno);
-      *target = at;  // missing: a change creates it there
-      return true;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      if (viaLink && !Trusted(st.st_uid))
-        return Fail(Described(path, QCoreApplication::translate("PlayerFile", "is a link to %1, a file of another user; the Player "
-                                                                       "List is neither read nor changed through it")
-                                        .arg(Shown(at))));
-      *target = at;
-      return true;
-    }
-    if (!Trusted(st.st_uid))
-      return Fail(Described(at, QCoreApplication::translate("PlayerFile", "is a link that belongs to another user; the Player "
-                                                                   "List is neither read nor changed through it")));
-    viaLink = true;
-    at = QFileInfo(at).symLinkTarget();
-  }
-  return FailErrno(path, ELOOP);
-}
-
-// Opens a regular file for reading without ever blocking (a FIFO or a device is refused, not
-// waited on). -1 with errno ENOENT when it is missing; -1 with LastFileError() set otherwise.
-int OpenRegular(const QString& path) {
-  const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error != ENOENT) FailErrno(path, error);
-    errno = error;
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    NotRegular(path);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
-}
-
-// Up to `limit` bytes of `fd` from where it stands.
-bool ReadUpTo(int fd, qint64 limit, QByteArray* bytes) {
-  bytes->clear();
-  char buffer[8192];
-  while (bytes->size() < limit) {
-    const ssize_t n = ::read(fd, buffer, static_cast<std::size_t>(std::min<qint64>(sizeof buffer, limit - bytes->size())));
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes->append(buffer, n);
-  }
-  return true;
-}
 
 // The player file as far as it is read (no more than kReadLimit bytes) and its true length.
 // True with `exists` false when there is none.
@@ -171,167 +71,6 @@ std::vector<PlayerRecord> RecordsOf(const QByteArray& bytes) {
   for (qsizetype i = 0; i < count; ++i)
     records.push_back(DecodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.constData() + i * kRecordLength)));
   return records;
-}
-
-// Other copies of the program on the same data folder wait while this lock is held: a change
-// reads the file and replaces it as one step. Taken again inside a change it only counts.
-class ChangeLock {
- public:
-  ChangeLock() : held_(Take()) {}
-  ~ChangeLock() {
-    if (held_ && --State().lockDepth == 0 && State().lockFd >= 0) {
-      ::close(State().lockFd);  // gives the lock back
-      State().lockFd = -1;
-    }
-  }
-  ChangeLock(const ChangeLock&) = delete;
-  ChangeLock& operator=(const ChangeLock&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  static bool Take() {
-    FileState& st = State();
-    if (st.lockDepth > 0) {
-      ++st.lockDepth;
-      return true;
-    }
-    const QString path = ChangeLockName();
-    const QByteArray name = Native(path);
-    // Readable by all, so another user sharing the folder can lock it too.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
-      fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-      // A folder that cannot even hold the lock refuses the replace as well, which then says why.
-      const int error = errno;
-      struct stat there {};
-      if ((error == EACCES || error == EROFS || error == ENOENT) && ::lstat(name.constData(), &there) != 0) {
-        ++st.lockDepth;
-        return true;
-      }
-      errno = error;
-      if (errno == ELOOP) return Fail(Described(path, QCoreApplication::translate("PlayerFile", "is a link, where the program keeps its lock file")));
-      return FailErrno(path, errno);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-      ::close(fd);
-      return NotRegular(path);
-    }
-    // Whoever else shares the folder must be able to take it too, whatever the user's mask.
-    if (info.st_uid == ::getuid() && (info.st_mode & 0644) != 0644) (void)::fchmod(fd, 0644);
-    const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      if (error == EINTR) continue;
-      if (error != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) {
-        ::close(fd);
-        if (error != EWOULDBLOCK) return FailErrno(path, error);
-        return Fail(Described(S().DataFile, QCoreApplication::translate("PlayerFile", "is being changed by another copy of %1; please try again")
-                                                .arg(QString::fromLatin1(basVarnholt::kAppTitle))));
-      }
-      ::usleep(5000);
-    }
-    st.lockFd = fd;
-    ++st.lockDepth;
-    return true;
-  }
-
-  bool held_;
-};
-
-QString ScratchBeside(const QString& target) {
-  const QString dir = QFileInfo(target).path();
-  return dir == QLatin1String(".") ? ScratchFileName() : dir + QLatin1Char('/') + ScratchFileName();
-}
-
-void SyncDirectoryOf(const QString& path) {
-  const QByteArray dir = Native(QFileInfo(path).absolutePath());
-  const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  // The new file is already in place; a folder that cannot be synced loses nothing now.
-  (void)diskIo().Sync(fd);
-  ::close(fd);
-}
-
-// Writes the whole contents to `out`; false with errno set when the disk refused.
-using ContentsWriter = std::function<bool(std::FILE* out)>;
-
-ContentsWriter WritingBytes(const QByteArray& bytes) {
-  return [&bytes](std::FILE* out) {
-    const auto size = static_cast<std::size_t>(bytes.size());
-    return diskIo().Write(bytes.constData(), size, out) == size;
-  };
-}
-
-// Puts what `write` writes in place of `target` in one step: a scratch file beside it is
-// written, flushed and synced completely, then renamed over it. On false `target` is as it was
-// and no scratch file is left. The result gets `mode`, or the target's own when none is given.
-bool ReplaceWith(const QString& target, const ContentsWriter& write, std::optional<mode_t> mode = std::nullopt) {
-  const QString scratch = ScratchBeside(target);
-  const auto failWriting = [&](int error) {
-    return Fail(QCoreApplication::translate("PlayerFile", "Could not write the new contents of %1 to %2: %3")
-                    .arg(Shown(target), Shown(scratch), ErrnoText(error)));
-  };
-  const QByteArray scratchName = Native(scratch);
-  if (!mode) {
-    struct stat old {};
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    // The replacement keeps the file's permissions; a new file gets the usual ones.
-    mode = ::stat(Native(target).constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-  }
-  // The name is this process's own: what lies there was left by a crash of an earlier one.
-  ::unlink(scratchName.constData());
-  const int fd = ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return failWriting(errno);
-  std::FILE* out = ::fdopen(fd, "wb");
-  if (!out) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(scratchName.constData());
-    return failWriting(error);
-  }
-  DiskIo& io = diskIo();
-  errno = 0;
-  bool ok = write(out) && io.Flush(out) == 0 && io.Sync(fd) == 0;
-  int error = ok ? 0 : (errno ? errno : EIO);
-  if (ok && ::fchmod(fd, *mode) != 0) {
-    ok = false;
-    error = errno;
-  }
-  // The data is flushed already; a failure here would be a late write error all the same.
-  if (std::fclose(out) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(scratchName.constData());
-    return failWriting(error);
-  }
-  if (io.Rename(scratchName.constData(), Native(target).constData()) != 0) {
-    error = errno;
-    ::unlink(scratchName.constData());
-    return Fail(QCoreApplication::translate("PlayerFile", "Could not put %1 in place of %2: %3").arg(Shown(scratch), Shown(target), ErrnoText(error)));
-  }
-  SyncDirectoryOf(target);
-  return true;
-}
-
-// True when the two regular files hold the same bytes.
-bool SameContents(const QString& a, const QString& b) {
-  const int fa = OpenRegular(a);
-  if (fa < 0) return false;
-  const int fb = OpenRegular(b);
-  bool same = fb >= 0;
-  QByteArray ca, cb;
-  while (same) {
-    same = ReadUpTo(fa, 1 << 16, &ca) && ReadUpTo(fb, 1 << 16, &cb) && ca == cb;
-    if (ca.isEmpty()) break;
-  }
-  ::close(fa);
-  if (fb >= 0) ::close(fb);
-  return same;
 }
 
 // A damaged file is copied aside, byte for byte and however long, before anything rewrites it.
@@ -437,8 +176,6 @@ QString ChangeLockName() {
   const QString name = QLatin1Char('.') + data.fileName() + QStringLiteral(".lock");
   return data.path() == QLatin1String(".") ? name : data.path() + QLatin1Char('/') + name;
 }
-
-Refusal LastRefusal() { return State().refusal; }
 
 bool OpenPlayerFile() {
   FileState& st = State();
@@ -581,8 +318,6 @@ bool ReplacePlayerFile(const std::vector<PlayerRecord>& records) {
   return replaced;
 }
 
-QString LastFileError() { return State().lastError; }
-
 bool TakeDamageNotice() {
   const QFileInfo info(S().DataFile);
   if (!info.isFile() || !IsDamagedLength(info.size())) return false;
@@ -608,9 +343,8 @@ void ResetPlayerFileState() {
   FileState& st = State();
   st.opened.clear();
   st.isOpen = false;
-  st.lastError.clear();
-  st.refusal = Refusal::None;
   st.noticesGiven.clear();
+  ForgetRefusal();
   SetDiskIo(nullptr);
 }
 

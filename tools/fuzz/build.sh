@@ -10,7 +10,8 @@ flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I"$root" $(p
 if [ "$which" = all ] || [ "$which" = player ]; then
   mkdir -p "$out/corpus"
   clang++ "${flags[@]}" \
-    "$root/tools/fuzz/fuzz_player_file.cpp" "$root/roster/PlayerFile.cpp" "$root/roster/Windows1252.cpp" \
+    "$root/tools/fuzz/fuzz_player_file.cpp" "$root/roster/PlayerFile.cpp" "$root/roster/SafeFile.cpp" \
+    "$root/roster/ChangeLock.cpp" "$root/roster/DiskIo.cpp" "$root/roster/Windows1252.cpp" \
     "$root/roster/NameEntry.cpp" \
     $(pkg-config --libs Qt6Core) -o "$out/fuzz_player_file"
   "$out/fuzz_player_file" -max_total_time="$seconds" -max_len=400 "$out/corpus"

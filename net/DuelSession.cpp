@@ -15,9 +15,9 @@ DuelSession*& Current() {
   return current;
 }
 
-Bind& HostBind() {
-  static Bind bind = Bind::Any;
-  return bind;
+bool& Loopback() {
+  static bool keep = false;
+  return keep;
 }
 
 }  // namespace
@@ -40,15 +40,16 @@ void DuelSession::StopListening() {
   if (std::exchange(announced_, false)) services().discovery->StopAnnouncing();
 }
 
-void DuelSession::SetHostBind(Bind bind) { HostBind() = bind; }
+void DuelSession::KeepToLoopback(bool keep) { Loopback() = keep; }
 
 QString DuelSession::RandomCode() {
   return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
 }
 
 DuelSession* DuelSession::HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error) {
-  if (DuelSession* session = Host(kDefaultPort, code, options, error, HostBind())) return session;
-  return Host(0, code, options, error, HostBind());
+  const Bind bind = Loopback() ? Bind::Loopback4 : Bind::Any;
+  if (DuelSession* session = Host(kDefaultPort, code, options, error, bind)) return session;
+  return Host(0, code, options, error, bind);
 }
 
 DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions& options, QString* error, Bind bind) {
@@ -70,7 +71,10 @@ DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions&
 DuelSession* DuelSession::Join(const QString& host, int port, const QString& code) {
   auto* session = new DuelSession(Role::Join, code, {});
   session->port_ = port;
-  session->connector_ = std::make_unique<Connector>(host, port);
+  // Kept to this machine, anywhere else is port 0 of loopback, which refuses at once.
+  const bool here = host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+  session->connector_ = std::make_unique<Connector>(Loopback() && !here ? QStringLiteral("127.0.0.1") : host,
+                                                    Loopback() && !here ? 0 : port);
   connect(session->connector_.get(), &Connector::Connected, session, [session](int fd, const QString& peer) {
     session->Attach(fd, peer);
   });
@@ -114,12 +118,15 @@ void DuelSession::Attach(int fd, const QString&) {
       // whatever else knocked and went (a port scan, another program) is no reason to stop.
       duel_ = nullptr;
       ended->deleteLater();
-      if (why == DuelEnd::WrongCode)
+      if (why == DuelEnd::WrongCode) {
+        refusal_ = QCoreApplication::translate("DuelSession", "A wrong code was tried.");
         SetStatus(QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_));
-      else if (why == DuelEnd::Versions)
+      } else if (why == DuelEnd::Versions) {
+        refusal_ = message;
         SetStatus(message);
-      else
+      } else {
         SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(port_).arg(code_));
+      }
       return;
     }
     endMessage_ = message;

@@ -22,11 +22,11 @@ class DuelSession : public QObject {
   // While it listens it is announced on the local network (DNS-SD), where that can be done.
   static DuelSession* Host(int port, const QString& code, const DuelOptions& options, QString* error,
                            Bind bind = Bind::Any);
-  // Hosting chosen in the Player List: the usual port, or any free one when that is taken,
-  // on the addresses SetHostBind names.
+  // Hosting chosen in the Player List: the usual port, or any free one when that is taken.
   static DuelSession* HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error);
-  // Where HostOnAnyPort listens: every address, or loopback only (tests).
-  static void SetHostBind(Bind bind);
+  // Tests keep every duel on this machine: the Player List's host listens on 127.0.0.1 only,
+  // and a joiner reaches no other host (and asks no name server).
+  static void KeepToLoopback(bool keep);
   // A join code for a new duel: four random digits.
   static QString RandomCode();
   static DuelSession* Join(const QString& host, int port, const QString& code);
@@ -44,6 +44,9 @@ class DuelSession : public QObject {
   Duel* duel() const { return duel_; }
   // What the Player List shows about the duel.
   QString Status() const { return status_; }
+  // While the host waits: why the last one to knock was turned away (a wrong code, another
+  // version); empty when no one was.
+  QString Refusal() const { return refusal_; }
   // The message of an end the player must hear of; empty otherwise.
   QString EndMessage() const { return endMessage_; }
 
@@ -68,7 +71,7 @@ class DuelSession : public QObject {
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Connector> connector_;
   Duel* duel_ = nullptr;
-  QString status_, endMessage_;
+  QString status_, endMessage_, refusal_;
 };
 
 }  // namespace net

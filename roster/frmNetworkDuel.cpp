@@ -19,6 +19,7 @@
 #include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowPlacement.h"
 #include "shell/WindowRegistry.h"
 
 VARNHOLT_REGISTER_WINDOW(frmHostDuel);
@@ -98,8 +99,15 @@ void DuelWindow::cmdCancel_Click() {
   close();
 }
 
+QString DuelWindow::StatusOf(const net::DuelSession& session) const { return session.Status(); }
+
+void DuelWindow::showEvent(QShowEvent* event) {
+  if (!std::exchange(placed_, true)) PlaceOverOwner(this);
+  QWidget::showEvent(event);
+}
+
 void DuelWindow::Follow(net::DuelSession* session) {
-  connect(session, &net::DuelSession::Changed, labelStatus, [this, session] { labelStatus->setText(session->Status()); });
+  connect(session, &net::DuelSession::Changed, labelStatus, [this, session] { labelStatus->setText(StatusOf(*session)); });
   connect(session, &net::DuelSession::Paired, this, [this] {
     if (std::exchange(leaving_, true)) return;
     close();
@@ -110,7 +118,7 @@ void DuelWindow::Follow(net::DuelSession* session) {
     net::DuelSession::Finish();
     Failed(message);
   });
-  labelStatus->setText(session->Status());
+  labelStatus->setText(StatusOf(*session));
 }
 
 // The close box is Cancel; a close the window makes itself goes through.
@@ -125,7 +133,7 @@ void DuelWindow::closeEvent(QCloseEvent* event) {
 
 frmHostDuel::frmHostDuel(QWidget* parent)
     : DuelWindow(parent, WindowNames::kHostDuel, WindowTitle(QT_TRANSLATE_NOOP("frmNetworkDuel", "Host a Network Duel")),
-                 kClientWidth, 4155) {
+                 kClientWidth, 4335) {
   QLabel* intro = AddLabel("labelIntro", 105, 105, 5550, 435);
   intro->setText(tr("Give your friend one of these addresses, the port and the join code. The set starts once "
                     "both of you have picked your player."));
@@ -149,10 +157,10 @@ frmHostDuel::frmHostDuel(QWidget* parent)
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
   labelAnnounced = AddLabel("labelAnnounced", 105, 2625, 5550, 435);
-  labelStatus = AddLabel("labelStatus", 105, 3105, 5550, 240);
+  labelStatus = AddLabel("labelStatus", 105, 3105, 5550, 435);
 
-  cmdHelp = AddButton("cmdHelp", tr("&Help <F1>"), 105, 3465);
-  cmdCancel = AddButton("cmdCancel", tr("&Cancel <Esc>"), 3810, 3465);
+  cmdHelp = AddButton("cmdHelp", tr("&Help <F1>"), 105, 3645);
+  cmdCancel = AddButton("cmdCancel", tr("&Cancel <Esc>"), 3810, 3645);
   cmdCancel->SetCancel(true);
   connect(cmdHelp, &ZorButton::Click, this, &DuelWindow::cmdHelp_Click);
   connect(cmdCancel, &ZorButton::Click, this, &DuelWindow::cmdCancel_Click);
@@ -181,6 +189,13 @@ void frmHostDuel::StartHosting() {
                                    "address."));
   Follow(session);
   lstAddresses->setFocus(Qt::OtherFocusReason);
+}
+
+// The port and the code are shown large already: the line says what the host waits for.
+QString frmHostDuel::StatusOf(const net::DuelSession& session) const {
+  if (session.duel()) return session.Status();
+  return session.Refusal().isEmpty() ? tr("Waiting for your friend to join...")
+                                     : tr("%1 Waiting for your friend to join...").arg(session.Refusal());
 }
 
 void frmHostDuel::Failed(const QString& message) {

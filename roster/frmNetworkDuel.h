@@ -38,6 +38,9 @@ class DuelWindow : public QWidget {
   // List takes over) or the duel ends before (Failed).
   void Follow(net::DuelSession* session);
   virtual void Failed(const QString& message) = 0;
+  // What the status line says about the session.
+  virtual QString StatusOf(const net::DuelSession& session) const;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   ZorButton* cmdHelp = nullptr;
@@ -47,6 +50,7 @@ class DuelWindow : public QWidget {
  private:
   const char* layout_;
   bool leaving_ = false;
+  bool placed_ = false;
 };
 
 class frmHostDuel : public DuelWindow {
@@ -57,10 +61,10 @@ class frmHostDuel : public DuelWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void Failed(const QString& message) override;
+  QString StatusOf(const net::DuelSession& session) const override;
 
  private:
   void StartHosting();
-  void ShowStatus();
 
   QListWidget* lstAddresses = nullptr;
   QLabel* labelPort = nullptr;

@@ -234,6 +234,10 @@
         <source>Checking the join code...</source>
         <translation>Der Beitrittscode wird geprüft ...</translation>
     </message>
+    <message>
+        <source>A wrong code was tried.</source>
+        <translation>Ein falscher Code wurde versucht.</translation>
+    </message>
 </context>
 <context>
     <name>FriendMail</name>
@@ -1784,6 +1788,14 @@ in …</translation>
     <message>
         <source>This game cannot be announced on the local network: give your friend the address.</source>
         <translation>Dieses Spiel kann im lokalen Netz nicht angekündigt werden: Nenne deinem Freund die Adresse.</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend to join...</source>
+        <translation>Warten auf deinen Freund ...</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for your friend to join...</source>
+        <translation>%1 Warten auf deinen Freund ...</translation>
     </message>
 </context>
 <context>

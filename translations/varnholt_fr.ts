@@ -234,6 +234,10 @@
         <source>Checking the join code...</source>
         <translation>Vérification du code d&apos;accès...</translation>
     </message>
+    <message>
+        <source>A wrong code was tried.</source>
+        <translation>Un code faux a été essayé.</translation>
+    </message>
 </context>
 <context>
     <name>FriendMail</name>
@@ -1783,6 +1787,14 @@ en…</translation>
     <message>
         <source>This game cannot be announced on the local network: give your friend the address.</source>
         <translation>Ce jeu ne peut pas être annoncé sur le réseau local : donnez l&apos;adresse à votre ami.</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend to join...</source>
+        <translation>En attente de votre ami...</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for your friend to join...</source>
+        <translation>%1 En attente de votre ami...</translation>
     </message>
 </context>
 <context>

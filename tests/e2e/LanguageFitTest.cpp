@@ -207,7 +207,7 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
   // The network duel's two windows, and the Player List's seats while hosting and joining
   // (the joiner's attempt waits on a listener that never answers). Loopback only.
   void CheckDuelWindows(Checker& c) {
-    net::DuelSession::SetHostBind(net::Bind::Loopback4);
+    net::DuelSession::KeepToLoopback(true);
     c.Check(Show("frmHostDuel"));
     Done("frmHostDuel");
     net::DuelSession::Finish();
@@ -227,7 +227,7 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
       net::DuelSession::Finish();
       ProcessEvents();
     }
-    net::DuelSession::SetHostBind(net::Bind::Any);
+    net::DuelSession::KeepToLoopback(false);
   }
 
   QStringList CheckEveryWindow() {

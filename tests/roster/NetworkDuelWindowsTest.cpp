@@ -50,14 +50,14 @@ class NetworkDuelWindows : public GetPlayersTest {
  protected:
   void SetUp() override {
     GetPlayersTest::SetUp();
-    net::DuelSession::SetHostBind(net::Bind::Loopback4);
+    net::DuelSession::KeepToLoopback(true);
     WritePlayers({Rec("Ace", 4, 3, 45, 1), Rec("Dora", 2, 1, 30, 2)});
     list = Open();
     ASSERT_NE(list, nullptr);
   }
   void TearDown() override {
     net::DuelSession::Finish();
-    net::DuelSession::SetHostBind(net::Bind::Any);
+    net::DuelSession::KeepToLoopback(false);
     GetPlayersTest::TearDown();
   }
 
@@ -103,6 +103,7 @@ TEST_F(NetworkDuelWindows, HostingListensOnlyWhileItsWindowWaits) {
     EXPECT_EQ(Control<QLabel>(host, "labelCode")->text(), duel->Code());
     EXPECT_TRUE(QRegularExpression("^[0-9]{4}$").match(duel->Code()).hasMatch()) << duel->Code().toStdString();
     EXPECT_GT(Control<QListWidget>(host, "lstAddresses")->count(), 0);
+    EXPECT_EQ(Control<QLabel>(host, "labelStatus")->text(), "Waiting for your friend to join...");
     EXPECT_EQ(fakes.discovery.announced.has_value(), c.daemon);
     if (c.daemon) EXPECT_EQ(fakes.discovery.announced->second, port);
     EXPECT_EQ(Control<QLabel>(host, "labelAnnounced")->text().contains("cannot be announced"), !c.daemon);
@@ -147,7 +148,8 @@ TEST_F(NetworkDuelWindows, AFriendWithTheRightCodeIsHandedToThePlayerList) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return mistyped->Over(); }, kPatience));
   EXPECT_EQ(mistyped->end, net::DuelEnd::WrongCode);
   EXPECT_FALSE(mistyped->message.contains(code)) << mistyped->message.toStdString();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Control<QLabel>(host, "labelStatus")->text().contains("wrong code"); },
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Control<QLabel>(host, "labelStatus")->text() ==
+                                     "A wrong code was tried. Waiting for your friend to join..."; },
                               kPatience));
   EXPECT_TRUE(WindowRegistry::Find("frmHostDuel"));
   // A knock that goes again at once (as a port scan's) leaves the host waiting too.

@@ -165,6 +165,11 @@ void SetPlay::Quit() {
   phase_ = Phase::Leaving;
 }
 
+void SetPlay::Abandon() {
+  s_.SetCompleted = false;
+  Quit();
+}
+
 bool SetPlay::QuitNeedsConfirmation() const { return roundNumber_ >= 2 && roundNumber_ < s_.NumRounds; }
 
 std::optional<Meteor> SetPlay::MeteorTick(const FieldColourReader& colours) {

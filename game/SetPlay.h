@@ -14,13 +14,15 @@
 //                       which the window calls BeginTurn, or EndRound.
 //   EndRound            credits the round to RoundWinner: BetweenRounds. The window then
 //                       shows the summary and calls StartRound, or EndSet after the last round.
-//   EndSet              SetOver; Quit, from any phase, is Leaving.
+//   EndSet              SetOver; Quit, from any phase, is Leaving. Abandon is a Quit after
+//                       which the set does not count, even once it was over (a broken duel).
 //   MeteorTick /        during a human's turn after 12 quiet seconds: a meteor or a lightning
 //   LightningTick       strike may begin (MeteorFalling, LightningStrike); EndMeteor and
 //                       EndLightning go back to AwaitingHuman. A tick in any other phase
 //                       draws nothing.
 // Everything the other windows read (RoundsWon, kills, shots, hit flags, RoundWinner,
-// SetCompleted) is written here and nowhere else.
+// SetCompleted) is written here and nowhere else while the set lasts; after it the set summary
+// puts the set's winner in RoundWinner.
 //
 // A set with a seed of its own (UseSeed) draws from that seed alone, and StartRecording hands
 // every record of its move log to a sink as it happens: the shots with their digests, the
@@ -90,6 +92,7 @@ class SetPlay {
   bool LastRound() const;
   void EndSet();
   void Quit();
+  void Abandon();
   // The set may be left without asking: before round 2 and in the last round.
   bool QuitNeedsConfirmation() const;
 

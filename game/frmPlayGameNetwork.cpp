@@ -62,8 +62,7 @@ void frmPlayGame::FireRemote(int player, int speed, int angle) {
 void frmPlayGame::DuelEnded(const QString& message) {
   if (closing_) return;
   StopEverything();
-  session().SetCompleted = false;
-  play_.Quit();
+  play_.Abandon();
   if (summary_) {
     disconnect(summary_, nullptr, this, nullptr);
     summary_->close();

@@ -12,9 +12,9 @@
 #include "common/Version.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
+#include "game/ReplayStore.h"
 #include "game/ReplayWatch.h"
 #include "game/WeatherPainter.h"
-#include "replay/ReplayStore.h"
 #include "shell/Session.h"
 #include "shell/Settings.h"
 

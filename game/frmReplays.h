@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "replay/ReplayStore.h"
+#include "game/ReplayStore.h"
 
 class QLabel;
 class QTableWidget;

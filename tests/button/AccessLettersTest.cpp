@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "TestSupport.h"
 #include "button/ZorButton.h"
@@ -91,6 +92,37 @@ TEST_F(AccessLettersTest, TheLetterAlonePressesItsButtonUnlessTheFocusedControlT
   QTest::keyClick(box, Qt::Key_G);
   ProcessEvents();
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(AccessLettersTest, AButtonThatCannotBeUsedLeavesItsLetterToTheNextButtonWithIt) {
+  auto* later = new ZorButton(window.get());
+  later->SetCaption("&Give");
+  later->setGeometry(0, 40, 80, 30);
+  later->show();
+  int laterPresses = 0;
+  QObject::connect(later, &ZorButton::Click, [&] { ++laterPresses; });
+  const struct {
+    const char* first;
+    std::function<void(bool)> unusable;
+  } cases[] = {
+      {"disabled", [this](bool on) { go->SetEnabled(!on); }},
+      {"hidden", [this](bool on) { go->setVisible(!on); }},
+  };
+  box->setFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    presses = laterPresses = 0;
+    c.unusable(true);
+    QTest::keyClick(box, Qt::Key_G);
+    ProcessEvents();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(laterPresses, 1);
+    c.unusable(false);
+    QTest::keyClick(box, Qt::Key_G);
+    ProcessEvents();
+    EXPECT_EQ(presses, 1) << "the first button with the letter takes it again";
+    EXPECT_EQ(laterPresses, 1);
+  }
 }
 
 TEST_F(AccessLettersTest, LettersStayInTheirOwnWindow) {

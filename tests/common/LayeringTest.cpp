@@ -1,5 +1,5 @@
-// The two libraries and the folders keep their order: the logic reaches no widget, and no two
-// folders lean on each other. The build's own lists say which file is which.
+// The two libraries and the folders keep their order: the logic reaches no widget, and no
+// folder leans on itself through others. The build's own lists say which file is which.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
+#include <functional>
 
 namespace {
 
@@ -84,32 +85,46 @@ TEST(LayeringTest, NoLogicFileIncludesAWidgetOrAWindowHeader) {
   }
 }
 
-TEST(LayeringTest, NoTwoFoldersIncludeEachOther) {
+TEST(LayeringTest, NoFolderIncludesItselfThroughOthers) {
   // Every folder of the two libraries, and the modules' own.
   const SourceLists lists = ReadSourceLists();
   QStringList folders = {"audio", "print", "discovery"};
   for (const QString& file : lists.logic + QStringList(lists.windows.cbegin(), lists.windows.cend()))
     if (const QString folder = file.section(QLatin1Char('/'), 0, 0); !folders.contains(folder)) folders << folder;
   ASSERT_GT(folders.size(), 2);
-  QMap<QString, QStringList> uses;  // "from>to" -> the includes that make the edge
+  QMap<QString, QMap<QString, QStringList>> uses;  // from -> to -> the includes that make the edge
   for (const QString& folder : folders) {
     const QDir dir(QStringLiteral(VARNHOLT_SOURCE_DIR "/") + folder);
     for (const QString& name : dir.entryList({"*.cpp", "*.h"}, QDir::Files)) {
       for (const Include& include : IncludesOf(dir.filePath(name))) {
         const QString to = include.name.section(QLatin1Char('/'), 0, 0);
         if (include.angled || to == folder || !folders.contains(to)) continue;
-        uses[folder + '>' + to] << folder + '/' + name + " -> " + include.name;
+        uses[folder][to] << folder + '/' + name + " -> " + include.name;
       }
     }
   }
-  ASSERT_TRUE(uses.contains("game>common")) << "no folder edges found: the scan reads nothing";
-  for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
-    const QString from = it.key().section('>', 0, 0), to = it.key().section('>', 1, 1);
-    if (from < to && uses.contains(to + '>' + from))
-      ADD_FAILURE() << qPrintable(from) << " and " << qPrintable(to) << " include each other:\n  "
-                    << qPrintable(it.value().join("\n  ")) << "\n  "
-                    << qPrintable(uses.value(to + '>' + from).join("\n  "));
-  }
+  ASSERT_TRUE(uses.value("game").contains("common")) << "no folder edges found: the scan reads nothing";
+  // A depth-first walk: meeting a folder that is still on the path closes a circle.
+  QStringList path;
+  QSet<QString> done;
+  std::function<void(const QString&)> walk = [&](const QString& folder) {
+    path << folder;
+    for (auto to = uses.value(folder).cbegin(); to != uses.value(folder).cend(); ++to) {
+      if (const qsizetype at = path.indexOf(to.key()); at >= 0) {
+        QStringList circle = path.mid(at), because;
+        circle << to.key();
+        for (qsizetype i = 0; i + 1 < circle.size(); ++i) because << uses[circle[i]][circle[i + 1]];
+        ADD_FAILURE() << "the folders include each other in a circle: " << qPrintable(circle.join(" -> ")) << "\n  "
+                      << qPrintable(because.join("\n  "));
+      } else if (!done.contains(to.key())) {
+        walk(to.key());
+      }
+    }
+    path.removeLast();
+    done.insert(folder);
+  };
+  for (const QString& folder : folders)
+    if (!done.contains(folder)) walk(folder);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "common/Random.h"
 #include "game/GameWindowFixture.h"
 #include "roster/RosterFixture.h"
-#include "replay/ReplayStore.h"
+#include "game/ReplayStore.h"
 #include "game/SetReplay.h"
 #include "shell/CommandLine.h"
 

@@ -130,6 +130,10 @@ TEST(SetPlayTest, QuittingAsksOnlyFromRoundTwoUntilBeforeTheLast) {
   EXPECT_TRUE(set.s.SetCompleted);
   set.play.Quit();
   EXPECT_EQ(set.play.phase(), Phase::Leaving);
+  EXPECT_TRUE(set.s.SetCompleted) << "leaving a finished set keeps it finished";
+  set.play.Abandon();
+  EXPECT_EQ(set.play.phase(), Phase::Leaving);
+  EXPECT_FALSE(set.s.SetCompleted) << "an abandoned set does not count, even once it was over";
 }
 
 TEST(SetPlayTest, TheHazardsWaitTwelveQuietSecondsFromTheStartOfAHumanTurn) {

@@ -176,6 +176,27 @@ TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHum
   EXPECT_TRUE(ui.timerLightning->isActive());
 }
 
+TEST_F(HazardWindowTest, AMeteorThatStrikesTheGroundPlaysNoSound) {
+  OpenWith(true, false);
+  // From the left edge, just above the ground and falling two a step: it strikes within a few.
+  const game::Terrain& ground = game_->Play().Field().terrain;
+  const int height = ground(15) + 20;
+  ScriptedRandom path;
+  path.Int(-500, 1500, -500).Int(height, 980, height).Int(-1, 0, -1).Repeat(40, -1, 0, -1);
+  ScriptedRandom copy = path;
+  ASSERT_TRUE(game::PlanMeteor(copy, ground, [](int, int) { return game::Rgb{}; }).strike.has_value());
+  fakes.random.values = {0.025};
+  fakes.random.values.insert(fakes.random.values.end(), path.values.begin(), path.values.end());
+  ASSERT_TRUE(ui.chkSound->isChecked());
+  const qsizetype heard = fakes.sound.played.size();
+  Idle(12);
+  game_->timerMeteors_Timer();
+  ASSERT_EQ(game_->Play().phase(), game::Phase::MeteorFalling);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return game_->Play().phase() == game::Phase::AwaitingHuman; }, 3000));
+  const QStringList sounds = fakes.sound.played.mid(heard);
+  EXPECT_TRUE(sounds.isEmpty()) << "a meteor's strike is silent, yet played " << sounds.join(", ").toStdString();
+}
+
 TEST_F(HazardWindowTest, AMeteorFallsOnlyAfterTwelveQuietSecondsAndTurnsLightningOffMeanwhile) {
   Settings::WriteGameSpeed(1);  // slow enough to watch the meteor
   OpenWith(true, true);

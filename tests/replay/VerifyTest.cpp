@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
-#include "replay/LiveSet.h"
-#include "replay/ReplayStore.h"
+#include "game/ReplayStore.h"
 #include "game/SetReplay.h"
+#include "replay/LiveSet.h"
 #include "shell/DataFolder.h"
 #include "shell/ProgramRun.h"
 

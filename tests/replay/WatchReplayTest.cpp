@@ -10,8 +10,8 @@
 
 #include "common/Random.h"
 #include "game/GameWindowFixture.h"
+#include "game/ReplayStore.h"
 #include "game/ReplayWatch.h"
-#include "replay/ReplayStore.h"
 #include "game/SetReplay.h"
 #include "game/frmReplays.h"
 #include "roster/frmGetPlayers.h"

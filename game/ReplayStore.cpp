@@ -1,4 +1,4 @@
-#include "replay/ReplayStore.h"
+#include "game/ReplayStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "common/ModuleDiscovery.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "common/DiscoveryModule.h"
 #include "common/ModuleSearch.h"
@@ -8,17 +8,11 @@
 ModuleDiscovery::~ModuleDiscovery() = default;
 
 Discovery* ModuleDiscovery::Module() {
-  if (tried_) return module_.get();
-  tried_ = true;
-  QStringList why;
-  const auto create = reinterpret_cast<CreateDiscoveryFunction>(
-      ResolveModuleEntry(kDiscoveryModuleName, kCreateDiscoverySymbol, folders_ ? *folders_ : ModuleFolders(), &why));
-  if (create) module_.reset(create());
-  if (module_) return module_.get();
-  if (create) why << QStringLiteral("its service could not be made");
-  std::fprintf(stderr, "Varnholt: games on the local network cannot be found: %s\n",
-               qPrintable(why.join(QStringLiteral("; "))));
-  return nullptr;
+  if (std::exchange(tried_, true)) return module_.get();
+  module_.reset(MakeModuleService<Discovery>(kDiscoveryModuleName, kCreateDiscoverySymbol,
+                                             folders_ ? *folders_ : ModuleFolders(),
+                                             "games on the local network cannot be found"));
+  return module_.get();
 }
 
 bool ModuleDiscovery::Announce(const QString& name, int port) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 
 #include "common/DiscoveryModule.h"
 
@@ -236,4 +237,7 @@ class AvahiDiscovery : public Discovery {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Discovery* VarnholtCreateDiscovery() { return new AvahiDiscovery; }
+extern "C" Q_DECL_EXPORT Discovery* VarnholtCreateDiscovery() {
+  static_assert(std::is_same_v<decltype(&VarnholtCreateDiscovery), CreateDiscoveryFunction>);
+  return new AvahiDiscovery;
+}

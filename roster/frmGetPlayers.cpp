@@ -361,11 +361,8 @@ void frmGetPlayers::StartSetIfReady() {
 }
 
 void frmGetPlayers::ShowWindowModal(const QString& name, std::function<void()> afterwards) {
-  QWidget* w = WindowRegistry::Instance(name);
-  w->setParent(this, w->windowFlags() | Qt::Window);
-  w->setWindowModality(Qt::WindowModal);
+  QWidget* w = WindowRegistry::ShowModalOver(this, name);
   if (afterwards) connect(w, &QObject::destroyed, this, std::move(afterwards), Qt::QueuedConnection);
-  w->show();
 }
 
 void frmGetPlayers::ContinueToGame() {

@@ -85,12 +85,18 @@ ZorButton* DuelWindow::AddButton(const char* name, const QString& caption, int x
   return b;
 }
 
+QListWidget* DuelWindow::AddList(const char* name, QLabel* label, int x, int y, int width, int height) {
+  auto* list = new QListWidget(this);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setGeometry(Twips(x), Twips(y), Twips(width), Twips(height));
+  list->setAccessibleName(QString(label->text()).remove(u'&').remove(u':').trimmed());
+  label->setBuddy(list);
+  return list;
+}
+
 void DuelWindow::cmdHelp_Click() {
   basVarnholt::session().ManualTopic = kManualTopic;
-  QWidget* w = WindowRegistry::Instance(QString::fromLatin1(WindowNames::kManual));
-  w->setParent(this, w->windowFlags() | Qt::Window);
-  w->setWindowModality(Qt::WindowModal);
-  w->show();
+  WindowRegistry::ShowModalOver(this, QString::fromLatin1(WindowNames::kManual));
 }
 
 void DuelWindow::cmdCancel_Click() {
@@ -139,11 +145,7 @@ frmHostDuel::frmHostDuel(QWidget* parent)
                     "both of you have picked your player."));
   QLabel* addresses = AddLabel("labelAddresses", 105, 645, 2700, 240);
   addresses->setText(tr("&Addresses of this computer:"));
-  lstAddresses = new QListWidget(this);
-  lstAddresses->setObjectName(QStringLiteral("lstAddresses"));
-  lstAddresses->setGeometry(Twips(105), Twips(900), Twips(2700), Twips(1620));
-  lstAddresses->setAccessibleName(tr("Addresses of this computer"));
-  addresses->setBuddy(lstAddresses);
+  lstAddresses = AddList("lstAddresses", addresses, 105, 900, 2700, 1620);
 
   AddLabel("labelPortCaption", 3060, 645, 2595, 240)->setText(tr("Port:"));
   labelPort = AddLabel("labelPort", 3060, 900, 2595, 300);
@@ -209,11 +211,7 @@ frmJoinDuel::frmJoinDuel(QWidget* parent)
                  kClientWidth, 4155) {
   QLabel* found = AddLabel("labelGames", 105, 105, 5550, 240);
   found->setText(tr("&Games on the local network:"));
-  lstGames = new QListWidget(this);
-  lstGames->setObjectName(QStringLiteral("lstGames"));
-  lstGames->setGeometry(Twips(105), Twips(360), Twips(5550), Twips(1365));
-  lstGames->setAccessibleName(tr("Games on the local network"));
-  found->setBuddy(lstGames);
+  lstGames = AddList("lstGames", found, 105, 360, 5550, 1365);
   labelSearch = AddLabel("labelSearch", 105, 1770, 5550, 435);
 
   QLabel* address = AddLabel("labelAddress", 105, 2295, 2550, 240);

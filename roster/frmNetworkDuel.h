@@ -34,6 +34,8 @@ class DuelWindow : public QWidget {
   int Twips(int twips) const;
   QLabel* AddLabel(const char* name, int x, int y, int width, int height);
   ZorButton* AddButton(const char* name, const QString& caption, int x, int y);
+  // A list under its caption `label`, which names it and gives its access key.
+  QListWidget* AddList(const char* name, QLabel* label, int x, int y, int width, int height);
   // Follows the session until the other side is there (the window closes and the Player
   // List takes over) or the duel ends before (Failed).
   void Follow(net::DuelSession* session);

@@ -1756,10 +1756,6 @@ in …</translation>
         <translation>&amp;Adressen dieses Computers:</translation>
     </message>
     <message>
-        <source>Addresses of this computer</source>
-        <translation>Adressen dieses Computers</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
@@ -1803,10 +1799,6 @@ in …</translation>
     <message>
         <source>&amp;Games on the local network:</source>
         <translation>&amp;Spiele im lokalen Netz:</translation>
-    </message>
-    <message>
-        <source>Games on the local network</source>
-        <translation>Spiele im lokalen Netz</translation>
     </message>
     <message>
         <source>&amp;Address (host or host:port):</source>

@@ -1755,10 +1755,6 @@ en…</translation>
         <translation>&amp;Adresses de cet ordinateur :</translation>
     </message>
     <message>
-        <source>Addresses of this computer</source>
-        <translation>Adresses de cet ordinateur</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port :</translation>
     </message>
@@ -1802,10 +1798,6 @@ en…</translation>
     <message>
         <source>&amp;Games on the local network:</source>
         <translation>&amp;Parties sur le réseau local :</translation>
-    </message>
-    <message>
-        <source>Games on the local network</source>
-        <translation>Parties sur le réseau local</translation>
     </message>
     <message>
         <source>&amp;Address (host or host:port):</source>

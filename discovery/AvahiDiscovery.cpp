@@ -30,38 +30,45 @@ constexpr std::size_t kMostGames = 64;
 
 }  // namespace
 
-// Avahi's poll API on Qt.
+// Avahi's poll API on Qt. Avahi may free a watch or a timeout from inside its own callback;
+// then the notifier or timer that is calling goes once it has returned.
 
 struct AvahiWatch {
   int fd;
-  AvahiWatchEvent wanted;
-  AvahiWatchEvent happened = static_cast<AvahiWatchEvent>(0);
   AvahiWatchCallback callback;
   void* userdata;
+  AvahiWatchEvent happened = static_cast<AvahiWatchEvent>(0);
   std::unique_ptr<QSocketNotifier> read, write;
+  bool firing = false, freed = false;
 };
 
 struct AvahiTimeout {
-  QTimer timer;
   AvahiTimeoutCallback callback;
   void* userdata;
+  std::unique_ptr<QTimer> timer;
+  bool firing = false, freed = false;
 };
 
 namespace {
 
 void Fire(AvahiWatch* w, AvahiWatchEvent event) {
   w->happened = event;
+  w->firing = true;
   w->callback(w, w->fd, event, w->userdata);
+  w->firing = false;
+  if (!w->freed) return;
+  w->read.release()->deleteLater();
+  w->write.release()->deleteLater();
+  delete w;
 }
 
 void UpdateWatch(AvahiWatch* w, AvahiWatchEvent event) {
-  w->wanted = event;
   w->read->setEnabled(event & AVAHI_WATCH_IN);
   w->write->setEnabled(event & AVAHI_WATCH_OUT);
 }
 
 AvahiWatch* NewWatch(const AvahiPoll*, int fd, AvahiWatchEvent event, AvahiWatchCallback callback, void* userdata) {
-  auto* w = new AvahiWatch{fd, event, static_cast<AvahiWatchEvent>(0), callback, userdata, nullptr, nullptr};
+  auto* w = new AvahiWatch{fd, callback, userdata, static_cast<AvahiWatchEvent>(0), nullptr, nullptr};
   w->read = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   w->write = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
   QObject::connect(w->read.get(), &QSocketNotifier::activated, [w] { Fire(w, AVAHI_WATCH_IN); });
@@ -73,35 +80,42 @@ AvahiWatch* NewWatch(const AvahiPoll*, int fd, AvahiWatchEvent event, AvahiWatch
 AvahiWatchEvent WatchEvents(AvahiWatch* w) { return w->happened; }
 
 void FreeWatch(AvahiWatch* w) {
-  // Avahi may free a watch from inside its own callback: the notifier goes later.
   w->read->setEnabled(false);
   w->write->setEnabled(false);
-  w->read.release()->deleteLater();
-  w->write.release()->deleteLater();
-  delete w;
+  if (w->firing)
+    w->freed = true;
+  else
+    delete w;
 }
 
 void UpdateTimeout(AvahiTimeout* t, const struct timeval* tv) {
-  t->timer.stop();
+  t->timer->stop();
   if (!tv) return;
   const AvahiUsec wait = -avahi_age(tv);
-  t->timer.start(wait > 0 ? static_cast<int>(std::min<AvahiUsec>(wait / 1000, 24 * 3600 * 1000)) : 0);
+  t->timer->start(wait > 0 ? static_cast<int>(std::min<AvahiUsec>(wait / 1000, 24 * 3600 * 1000)) : 0);
 }
 
 AvahiTimeout* NewTimeout(const AvahiPoll*, const struct timeval* tv, AvahiTimeoutCallback callback, void* userdata) {
-  auto* t = new AvahiTimeout{{}, callback, userdata};
-  t->timer.setSingleShot(true);
-  QObject::connect(&t->timer, &QTimer::timeout, [t] { t->callback(t, t->userdata); });
+  auto* t = new AvahiTimeout{callback, userdata, std::make_unique<QTimer>()};
+  t->timer->setSingleShot(true);
+  QObject::connect(t->timer.get(), &QTimer::timeout, [t] {
+    t->firing = true;
+    t->callback(t, t->userdata);
+    t->firing = false;
+    if (!t->freed) return;
+    t->timer.release()->deleteLater();
+    delete t;
+  });
   UpdateTimeout(t, tv);
   return t;
 }
 
 void FreeTimeout(AvahiTimeout* t) {
-  t->timer.stop();
-  // As with watches: the timer's own signal may be what is running now.
-  QTimer* timer = &t->timer;
-  QObject::disconnect(timer, nullptr, nullptr, nullptr);
-  QTimer::singleShot(0, [t] { delete t; });
+  t->timer->stop();
+  if (t->firing)
+    t->freed = true;
+  else
+    delete t;
 }
 
 const AvahiPoll kQtPoll = {nullptr, NewWatch, UpdateWatch, WatchEvents, FreeWatch, NewTimeout, UpdateTimeout, FreeTimeout};
@@ -187,7 +201,7 @@ class AvahiDiscovery : public Discovery {
                       const char* name, const char* type, const char* domain, AvahiLookupResultFlags, void* self) {
     auto* d = static_cast<AvahiDiscovery*>(self);
     if (event == AVAHI_BROWSER_NEW && d->found_.size() < kMostGames) {
-      avahi_service_resolver_new(d->client_, iface, protocol, name, type, domain, AVAHI_PROTO_UNSPEC,
+      avahi_service_resolver_new(d->client_, iface, protocol, name, type, domain, protocol,
                                  static_cast<AvahiLookupFlags>(0), &AvahiDiscovery::Resolved, d);
     } else if (event == AVAHI_BROWSER_REMOVE) {
       if (d->found_.erase({iface, protocol, QByteArray(name), QByteArray(domain)})) d->Tell();

@@ -268,7 +268,6 @@ void frmJoinDuel::ShowGames(const std::vector<FoundGame>& games) {
     lstGames->addItem(tr("%1 (%2)").arg(g.name, AddressToType(g)));
     if (AddressToType(g) == chosen) lstGames->setCurrentRow(lstGames->count() - 1);
   }
-  lstGames->setEnabled(!games_.empty());
   if (!browsing_)
     labelSearch->setText(tr("No games can be found on the local network. Type the address your friend gives you."));
   else if (games_.empty())

@@ -5,8 +5,9 @@
 #   duel-joining.png   the joiner's Player List, connected, its player not yet picked
 #   duel-set.png       the host's game window once both have picked their player
 #   duel-host-window.png  the Host a Network Duel window, opened with Alt+H in the Player List
-#   duel-join-window.png  the Join a Network Duel window, opened with Alt+J, an address and a
-#                         code typed in
+#   duel-join-window.png  the Join a Network Duel window, opened with Alt+J: the host copy
+#                         chosen from the games found where an avahi-daemon runs (else an
+#                         address typed), and a code typed in
 #   tools/screenshot-duel.sh [BUILD-DIR] [OUT-DIR]    (defaults: build/release docs/screenshots)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -73,8 +74,14 @@ shot 362 duel-host-window.png
 start_copy join 363 plain
 sleep 3
 list_keys 363 alt+j
-DISPLAY=:363 xdotool type --delay 20 "192.168.1.20:$port"
-DISPLAY=:363 xdotool key Tab
+if pgrep -x avahi-daemon >/dev/null; then
+  # DNS-SD runs: the host copy is in the list, and the first game found is chosen.
+  sleep 2
+  DISPLAY=:363 xdotool key Down alt+c
+else
+  DISPLAY=:363 xdotool type --delay 20 "192.168.1.20:$port"
+  DISPLAY=:363 xdotool key Tab
+fi
 DISPLAY=:363 xdotool type --delay 20 "4711"
 sleep 0.5
 shot 363 duel-join-window.png

@@ -200,6 +200,7 @@ TEST_F(NetworkDuelWindows, TheJoinWindowListsTheGamesFoundOrSaysNoneCanBe) {
   ASSERT_NE(join, nullptr);
   EXPECT_TRUE(fakes.discovery.browsing);
   auto* games = Control<QListWidget>(join, "lstGames");
+  EXPECT_TRUE(games->hasFocus()) << "the arrows choose from the list as soon as games come";
   auto* address = Control<QLineEdit>(join, "txtAddress");
   EXPECT_TRUE(Control<QLabel>(join, "labelSearch")->text().startsWith("Looking for games"));
   const FoundGame a{"boxa", "192.0.2.7", net::kDefaultPort}, b{"<b>boxb</b>", "2001:db8::7", 50000};
@@ -215,7 +216,7 @@ TEST_F(NetworkDuelWindows, TheJoinWindowListsTheGamesFoundOrSaysNoneCanBe) {
   EXPECT_EQ(games->currentRow(), 1);
   fakes.discovery.Show({});
   EXPECT_EQ(games->count(), 0);
-  EXPECT_FALSE(games->isEnabled());
+  EXPECT_TRUE(Control<QLabel>(join, "labelSearch")->text().startsWith("Looking for games"));
 
   // What cannot be joined is said beside the fields, and nothing is tried.
   const struct {

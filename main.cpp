@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <cstdio>
 #include <memory>
 
 #include "common/Services.h"
 #include "net/DuelSession.h"
+#include "roster/frmNetworkDuel.h"
 #include "shell/Settings.h"
 
 #include "shell/QtServices.h"
@@ -36,15 +36,10 @@ bool StartDuel(const CommandLine::Options& options) {
     net::DuelSession::Join(host, port, options.code);
     return true;
   }
-  const std::int16_t rounds = Settings::NumRoundsOption();
-  const net::DuelOptions duelOptions{rounds == 1 ? 5 : rounds == 3 ? 20 : 10,
-                                     Settings::BoxSetting(Settings::Box::Wind) == 1,
-                                     Settings::BoxSetting(Settings::Box::Meteors) == 1,
-                                     Settings::BoxSetting(Settings::Box::Lightning) == 1};
   QString code = options.code;
-  if (code.isEmpty()) code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
+  if (code.isEmpty()) code = net::DuelSession::RandomCode();
   QString error;
-  if (!net::DuelSession::Host(*options.hostPort ? *options.hostPort : net::kDefaultPort, code, duelOptions, &error)) {
+  if (!net::DuelSession::Host(*options.hostPort ? *options.hostPort : net::kDefaultPort, code, HostDuelOptions(), &error)) {
     services().prompter->Message(nullptr, {QCoreApplication::translate("main", "Host a network duel"),
                                            QCoreApplication::translate("main", "This game cannot listen for the other player:\n%1").arg(error),
                                            PromptIcon::Critical, PromptButtons::Ok, std::nullopt});

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,4 +50,9 @@ QFunctionPointer ResolveModuleEntry(const char* name, const char* symbol, const 
                                   : library.errorString());
   }
   return nullptr;
+}
+
+void ReportMissingModuleService(const char* missing, bool entryFound, QStringList why) {
+  if (entryFound) why << QStringLiteral("its service could not be made");
+  std::fprintf(stderr, "Varnholt: %s: %s\n", missing, qPrintable(why.join(QStringLiteral("; "))));
 }

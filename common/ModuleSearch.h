@@ -13,3 +13,17 @@ QStringList ModuleFolders();
 // another user owns or may change is passed over. The module stays loaded.
 QFunctionPointer ResolveModuleEntry(const char* name, const char* symbol, const QStringList& folders,
                                     QStringList* why = nullptr);
+
+// Says on the console, once per module, why its service is missing: "Varnholt: <missing>: ...".
+void ReportMissingModuleService(const char* missing, bool entryFound, QStringList why);
+
+// The service a module makes through its entry point `symbol` (a function of no arguments),
+// owned by the caller; nullptr when there is none, and the console says why.
+template <typename Service>
+Service* MakeModuleService(const char* name, const char* symbol, const QStringList& folders, const char* missing) {
+  QStringList why;
+  const auto create = reinterpret_cast<Service* (*)()>(ResolveModuleEntry(name, symbol, folders, &why));
+  if (Service* made = create ? create() : nullptr) return made;
+  ReportMissingModuleService(missing, create != nullptr, why);
+  return nullptr;
+}

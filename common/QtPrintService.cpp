@@ -1,6 +1,6 @@
 #include "common/QtPrintService.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "common/ModuleSearch.h"
 #include "common/PrintModule.h"
@@ -29,16 +29,10 @@ class UnavailablePage : public PageSurface {
 QtPrintService::~QtPrintService() = default;
 
 PrintService* QtPrintService::Module() {
-  if (tried_) return module_.get();
-  tried_ = true;
-  QStringList why;
-  const auto create = reinterpret_cast<CreatePrintServiceFunction>(
-      ResolveModuleEntry(kPrintModuleName, kCreatePrintServiceSymbol, folders_ ? *folders_ : ModuleFolders(), &why));
-  if (create) module_.reset(create());
-  if (module_) return module_.get();
-  if (create) why << QStringLiteral("its service could not be made");
-  std::fprintf(stderr, "Varnholt: printing is not available: %s\n", qPrintable(why.join(QStringLiteral("; "))));
-  return nullptr;
+  if (std::exchange(tried_, true)) return module_.get();
+  module_.reset(MakeModuleService<PrintService>(kPrintModuleName, kCreatePrintServiceSymbol,
+                                                folders_ ? *folders_ : ModuleFolders(), "printing is not available"));
+  return module_.get();
 }
 
 std::unique_ptr<PageSurface> QtPrintService::DefaultPrinter() {

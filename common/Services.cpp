@@ -16,7 +16,7 @@ void Clock::After(QObject* context, int ms, std::function<void()> then) {
 }
 
 void SetServices(const Services& s) {
-  if (!s.prompter || !s.sound || !s.links || !s.clock || !s.random || !s.printing || !s.screen) {
+  if (!s.prompter || !s.sound || !s.links || !s.clock || !s.random || !s.printing || !s.screen || !s.discovery) {
     std::fputs("SetServices: every service must be given\n", stderr);
     std::abort();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The seams between the game and the world outside it: dialogs, sound, links, time,
-// chance and the printed page. Production code reaches them only through services().
+// chance, the printed page and DNS-SD on the local network. Production code reaches them
+// only through services().
 
 #include <QDateTime>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -133,6 +135,29 @@ class PrintService {
   virtual std::unique_ptr<PageSurface> PdfFile(const QString& path) = 0;
 };
 
+// A network duel waiting on another machine of the local network, as DNS-SD tells of it.
+struct FoundGame {
+  QString name;     // the host's machine name, as it announced itself
+  QString address;  // "192.0.2.7" or "2001:db8::7"
+  int port = 0;
+  friend bool operator==(const FoundGame&, const FoundGame&) = default;
+};
+
+// DNS-SD on the local network: the host announces its duel, the joiner lists the duels found.
+class Discovery {
+ public:
+  virtual ~Discovery() = default;
+  // Tells the local network of a duel on `port` until StopAnnouncing; false when nothing on
+  // this machine can tell it (no DNS-SD daemon), which leaves the duel itself as it is.
+  virtual bool Announce(const QString& name, int port) = 0;
+  virtual void StopAnnouncing() = 0;
+  // Looks for duels until StopBrowsing: `changed` runs on the user-interface thread with all
+  // found so far, whenever that changes, and never once `context` is gone. False when no duel
+  // can be found on the local network (no DNS-SD daemon); a typed address still works then.
+  virtual bool Browse(QObject* context, std::function<void(const std::vector<FoundGame>&)> changed) = 0;
+  virtual void StopBrowsing() = 0;
+};
+
 struct Services {
   Prompter* prompter = nullptr;
   SoundPlayer* sound = nullptr;
@@ -141,6 +166,7 @@ struct Services {
   RandomSource* random = nullptr;
   PrintService* printing = nullptr;
   ScreenInfo* screen = nullptr;
+  Discovery* discovery = nullptr;
 };
 
 Services& services();

@@ -166,10 +166,7 @@ void frmReplays::cmdWatch_Click() {
 
 void frmReplays::cmdHelp_Click() {
   basVarnholt::session().ManualTopic = kManualTopic;
-  QWidget* w = WindowRegistry::Instance(QString::fromLatin1(WindowNames::kManual));
-  w->setParent(this, w->windowFlags() | Qt::Window);
-  w->setWindowModality(Qt::WindowModal);
-  w->show();
+  WindowRegistry::ShowModalOver(this, QString::fromLatin1(WindowNames::kManual));
 }
 
 void frmReplays::cmdClose_Click() {

@@ -22,6 +22,7 @@
 #include "common/Version.h"
 #include "common/VersionInfo.h"
 #include "manual/TopicText.h"
+#include "shell/WindowPlacement.h"
 #include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
@@ -51,6 +52,7 @@ constexpr MenuItem kMenu[frmManual::kItems + 1] = {
     {"-", 0},
     {QT_TRANSLATE_NOOP("frmManual", "Game Tips"), 1300},
     {QT_TRANSLATE_NOOP("frmManual", "The Player Rating System"), 1400},
+    {QT_TRANSLATE_NOOP("frmManual", "A Network Duel"), 1500},
     {"-", 0},
     {QT_TRANSLATE_NOOP("frmManual", "About Varnholt"), frmManual::kAboutBox},
     {QT_TRANSLATE_NOOP("frmManual", "About Zor Software"), Manual::kMakerTopic},
@@ -182,20 +184,7 @@ void frmManual::showEvent(QShowEvent* event) {
   Form_Activate();
 }
 
-void frmManual::PlaceOnScreen() {
-  // Over the middle of the window that opened it, kept on the screen.
-  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  const QScreen* shown = owner && owner->screen() ? owner->screen() : screen();
-  const QRect area = shown ? shown->availableGeometry() : QRect();
-  const QRect around = owner ? owner->frameGeometry() : area;
-  QRect placed(QPoint(0, 0), frameGeometry().size());
-  placed.moveCenter(around.center());
-  if (area.isValid()) {
-    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
-    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
-  }
-  move(placed.topLeft());
-}
+void frmManual::PlaceOnScreen() { PlaceOverOwner(this); }
 
 void frmManual::Form_Activate() {
   if (Activated) return;

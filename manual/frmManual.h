@@ -22,7 +22,7 @@ class frmManual : public QWidget {
  public:
   frmManual();
 
-  static constexpr int kItems = 15;
+  static constexpr int kItems = 16;
   // The number each menu item carries: a string resource or an action.
   static constexpr std::int16_t kAboutBox = 7777;
   static constexpr std::int16_t kMailLink = 1111;

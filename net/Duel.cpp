@@ -213,6 +213,8 @@ void Duel::MaybeStart() {
   if (stage_ == Stage::Seeding && revealIn_ && (role_ == Role::Host || optionsIn_)) {
     stage_ = Stage::Picking;
     if (!localName_.isEmpty()) Send({.kind = Kind::Player, .name = localName_});
+    emit Paired();
+    if (stage_ != Stage::Picking) return;  // ended meanwhile
   }
   if (stage_ == Stage::Picking && !localName_.isEmpty() && !remoteName_.isEmpty()) {
     stage_ = Stage::Playing;

@@ -95,6 +95,8 @@ class Duel : public QObject {
   void Finish();
 
  signals:
+  // The code was right and the seed is agreed: the players may be picked.
+  void Paired();
   // Both players are chosen and the seed is known: start the set.
   void Started();
   // Something arrived that NextEvent may hand out.

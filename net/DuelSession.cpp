@@ -1,7 +1,11 @@
 #include "net/DuelSession.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSysInfo>
 #include <unistd.h>
+
+#include "common/Services.h"
 
 namespace net {
 namespace {
@@ -9,6 +13,11 @@ namespace {
 DuelSession*& Current() {
   static DuelSession* current = nullptr;
   return current;
+}
+
+bool& Loopback() {
+  static bool keep = false;
+  return keep;
 }
 
 }  // namespace
@@ -22,7 +31,25 @@ DuelSession::DuelSession(Role role, QString code, DuelOptions options)
 }
 
 DuelSession::~DuelSession() {
+  StopListening();
   if (Current() == this) Current() = nullptr;
+}
+
+void DuelSession::StopListening() {
+  listener_.reset();
+  if (std::exchange(announced_, false)) services().discovery->StopAnnouncing();
+}
+
+void DuelSession::KeepToLoopback(bool keep) { Loopback() = keep; }
+
+QString DuelSession::RandomCode() {
+  return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
+}
+
+DuelSession* DuelSession::HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error) {
+  const Bind bind = Loopback() ? Bind::Loopback4 : Bind::Any;
+  if (DuelSession* session = Host(kDefaultPort, code, options, error, bind)) return session;
+  return Host(0, code, options, error, bind);
 }
 
 DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions& options, QString* error, Bind bind) {
@@ -37,13 +64,17 @@ DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions&
     session->Attach(fd, QString());
   });
   session->SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(session->port_).arg(code));
+  session->announced_ = services().discovery->Announce(QSysInfo::machineHostName(), session->port_);
   return session;
 }
 
 DuelSession* DuelSession::Join(const QString& host, int port, const QString& code) {
   auto* session = new DuelSession(Role::Join, code, {});
   session->port_ = port;
-  session->connector_ = std::make_unique<Connector>(host, port);
+  // Kept to this machine, anywhere else is port 0 of loopback, which refuses at once.
+  const bool here = host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+  session->connector_ = std::make_unique<Connector>(Loopback() && !here ? QStringLiteral("127.0.0.1") : host,
+                                                    Loopback() && !here ? 0 : port);
   connect(session->connector_.get(), &Connector::Connected, session, [session](int fd, const QString& peer) {
     session->Attach(fd, peer);
   });
@@ -58,34 +89,44 @@ DuelSession* DuelSession::Join(const QString& host, int port, const QString& cod
 }
 
 void DuelSession::Finish() {
-  if (DuelSession* s = Current()) {
-    if (s->duel_) s->duel_->Quit();
-    s->deleteLater();
-    Current() = nullptr;
-  }
+  // Forgotten first: whoever hears of the end below finds no duel left to finish.
+  DuelSession* s = std::exchange(Current(), nullptr);
+  if (!s) return;
+  s->StopListening();
+  if (s->duel_) s->duel_->Quit();
+  s->deleteLater();
 }
 
 void DuelSession::Attach(int fd, const QString&) {
   auto* connection = new Connection(fd, Timing{});
   duel_ = new Duel(role_, code_, options_, connection, this);
   connection->setParent(duel_);
-  SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
+  SetStatus(QCoreApplication::translate("DuelSession", "Checking the join code..."));
+  connect(duel_, &Duel::Paired, this, [this] {
+    StopListening();  // the duel has its second player: no one else may connect
+    SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
+    emit Paired();
+  });
   connect(duel_, &Duel::RemotePicked, this, [this](const QString& name) {
     SetStatus(QCoreApplication::translate("DuelSession", "%1 is ready").arg(name));
   });
-  connect(duel_, &Duel::Started, this, [this] {
-    listener_.reset();  // the set has its second player: no one else may connect
-    emit Started();
-  });
+  connect(duel_, &Duel::Started, this, &DuelSession::Started);
   connect(duel_, &Duel::Ended, this, [this](DuelEnd why, const QString& message) {
     Duel* ended = duel_;
-    if (role_ == Role::Host && listener_ && (why == DuelEnd::WrongCode || why == DuelEnd::Versions)) {
-      // The host goes on waiting: the friend may have mistyped the code.
+    if (role_ == Role::Host && listener_) {
+      // Not paired yet: the host goes on waiting. The friend may have mistyped the code, and
+      // whatever else knocked and went (a port scan, another program) is no reason to stop.
       duel_ = nullptr;
       ended->deleteLater();
-      SetStatus(why == DuelEnd::WrongCode
-                    ? QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_)
-                    : message);
+      if (why == DuelEnd::WrongCode) {
+        refusal_ = QCoreApplication::translate("DuelSession", "A wrong code was tried.");
+        SetStatus(QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_));
+      } else if (why == DuelEnd::Versions) {
+        refusal_ = message;
+        SetStatus(message);
+      } else {
+        SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(port_).arg(code_));
+      }
       return;
     }
     endMessage_ = message;

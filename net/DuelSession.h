@@ -19,8 +19,16 @@ class DuelSession : public QObject {
   // The one duel of this copy; nullptr without one.
   static DuelSession* Active();
   // Listens on `port` for one joiner with `code`; nullptr (and `error`) when it cannot listen.
+  // While it listens it is announced on the local network (DNS-SD), where that can be done.
   static DuelSession* Host(int port, const QString& code, const DuelOptions& options, QString* error,
                            Bind bind = Bind::Any);
+  // Hosting chosen in the Player List: the usual port, or any free one when that is taken.
+  static DuelSession* HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error);
+  // Tests keep every duel on this machine: the Player List's host listens on 127.0.0.1 only,
+  // and a joiner reaches no other host (and asks no name server).
+  static void KeepToLoopback(bool keep);
+  // A join code for a new duel: four random digits.
+  static QString RandomCode();
   static DuelSession* Join(const QString& host, int port, const QString& code);
   // Ends the duel (the other side is told the player left) and forgets it.
   static void Finish();
@@ -30,15 +38,22 @@ class DuelSession : public QObject {
   Role role() const { return role_; }
   const QString& Code() const { return code_; }
   int Port() const { return port_; }
+  // The host's duel is told of on the local network.
+  bool Announced() const { return announced_; }
   // The duel once connected; nullptr while the host waits or the joiner connects.
   Duel* duel() const { return duel_; }
   // What the Player List shows about the duel.
   QString Status() const { return status_; }
+  // While the host waits: why the last one to knock was turned away (a wrong code, another
+  // version); empty when no one was.
+  QString Refusal() const { return refusal_; }
   // The message of an end the player must hear of; empty otherwise.
   QString EndMessage() const { return endMessage_; }
 
  signals:
   void Changed();
+  // The other side is there, the code was right: each side may pick its player.
+  void Paired();
   void Started();
   void Ended(const QString& message);
 
@@ -46,15 +61,17 @@ class DuelSession : public QObject {
   DuelSession(Role role, QString code, DuelOptions options);
   void Attach(int fd, const QString& peer);
   void SetStatus(const QString& status);
+  void StopListening();
 
   Role role_;
   QString code_;
   DuelOptions options_;
   int port_ = 0;
+  bool announced_ = false;
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Connector> connector_;
   Duel* duel_ = nullptr;
-  QString status_, endMessage_;
+  QString status_, endMessage_, refusal_;
 };
 
 }  // namespace net

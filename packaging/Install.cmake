@@ -1,7 +1,7 @@
 # What `make install` and the Debian package put where.
 
 install(TARGETS varnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS varnholt_sound varnholt_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/varnholt)
+install(TARGETS varnholt_sound varnholt_print varnholt_discovery LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/varnholt)
 install(FILES packaging/${VARNHOLT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The metainfo's release is the version of project(VERSION).

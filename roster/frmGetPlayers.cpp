@@ -52,7 +52,9 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
                                 {&cmdModify, "cmdModify", 105, 1575, 540},
                                 {&cmdDelete, "cmdDelete", 105, 2205, 540},
                                 {&cmdReplays, "cmdReplays", 105, 2835, 540},
-                                {&cmdEmailFriend, "cmdEmailFriend", 105, 4095, 510},
+                                {&cmdHost, "cmdHost", 105, 3465, 540},
+                                {&cmdJoin, "cmdJoin", 105, 4095, 540},
+                                {&cmdEmailFriend, "cmdEmailFriend", 105, 4725, 510},
                                 {&cmdQuit, "cmdQuit", 6615, 105, 540}};
   for (const ButtonPlace& p : places) {
     auto* b = new ZorButton(this);
@@ -68,6 +70,8 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   connect(cmdDelete, &ZorButton::Click, this, &frmGetPlayers::cmdDelete_Click);
   connect(cmdEmailFriend, &ZorButton::Click, this, &frmGetPlayers::cmdEmailFriend_Click);
   connect(cmdReplays, &ZorButton::Click, this, &frmGetPlayers::cmdReplays_Click);
+  connect(cmdHost, &ZorButton::Click, this, &frmGetPlayers::cmdHost_Click);
+  connect(cmdJoin, &ZorButton::Click, this, &frmGetPlayers::cmdJoin_Click);
   connect(cmdQuit, &ZorButton::Click, this, &frmGetPlayers::cmdQuit_Click);
 
   tabMain = new QTabWidget(this);
@@ -111,6 +115,8 @@ frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   const std::pair<QKeyCombination, void (frmGetPlayers::*)()> keys[] = {
       {QKeyCombination(Qt::Key_F1), &frmGetPlayers::cmdHelp_Click},
       {QKeyCombination(Qt::AltModifier, Qt::Key_R), &frmGetPlayers::cmdReplays_Click},
+      {QKeyCombination(Qt::AltModifier, Qt::Key_H), &frmGetPlayers::cmdHost_Click},
+      {QKeyCombination(Qt::AltModifier, Qt::Key_J), &frmGetPlayers::cmdJoin_Click},
       {QKeyCombination(Qt::Key_Delete), &frmGetPlayers::DeleteKey},
       {QKeyCombination(Qt::Key_Return), &frmGetPlayers::EnterKey},
       {QKeyCombination(Qt::Key_Enter), &frmGetPlayers::EnterKey},
@@ -200,6 +206,8 @@ void frmGetPlayers::Form_Activate() {
       {cmdModify, QT_TR_NOOP(" Change the Highlighted Player's Name ")},
       {cmdDelete, QT_TR_NOOP(" Delete the Highlighted Player ")},
       {cmdReplays, QT_TR_NOOP(" Watch the Sets Played <Alt+R> ")},
+      {cmdHost, QT_TR_NOOP(" Host a Network Duel <Alt+H> ")},
+      {cmdJoin, QT_TR_NOOP(" Join a Network Duel <Alt+J> ")},
       {cmdEmailFriend, QT_TR_NOOP(" Email a friend about this game! ")},
       {cmdQuit, QT_TR_NOOP(" Quit the Game <Esc> ")}};
   for (const auto& [button, tip] : tips) {
@@ -214,9 +222,35 @@ void frmGetPlayers::Form_Activate() {
   fader_.FadeIn(20);
 }
 
+void frmGetPlayers::cmdHost_Click() { StartDuelWindow(WindowNames::kHostDuel); }
+
+void frmGetPlayers::cmdJoin_Click() { StartDuelWindow(WindowNames::kJoinDuel); }
+
+void frmGetPlayers::StartDuelWindow(const char* window) {
+  if (leaving_ || !LeaveDuel()) return;
+  // The window either hands a paired duel over or leaves none behind.
+  ShowWindowModal(QString::fromLatin1(window), [this] {
+    if (!leaving_) WatchDuel();
+  });
+}
+
+bool frmGetPlayers::LeaveDuel() {
+  net::DuelSession* duel = net::DuelSession::Active();
+  if (!duel) return true;
+  const PromptAnswer answer = services().prompter->Message(
+      this, {tr("Network duel"), tr("Leave the network duel?"), PromptIcon::Question, PromptButtons::YesNo,
+             PromptAnswer::No});
+  if (answer != PromptAnswer::Yes || net::DuelSession::Active() != duel) return false;
+  DuelEnded(QString());
+  return true;
+}
+
 void frmGetPlayers::WatchDuel() {
   net::DuelSession* duel = net::DuelSession::Active();
   if (!duel) return;
+  // One-machine choices made before the duel give way to it.
+  slots_ = PlayerSlots();
+  ShowSlots();
   chkComputer->hide();
   connect(duel, &net::DuelSession::Changed, this, [this] { ShowDuel(); });
   connect(duel, &net::DuelSession::Started, this, [this] { DuelStarted(); });
@@ -327,11 +361,8 @@ void frmGetPlayers::StartSetIfReady() {
 }
 
 void frmGetPlayers::ShowWindowModal(const QString& name, std::function<void()> afterwards) {
-  QWidget* w = WindowRegistry::Instance(name);
-  w->setParent(this, w->windowFlags() | Qt::Window);
-  w->setWindowModality(Qt::WindowModal);
+  QWidget* w = WindowRegistry::ShowModalOver(this, name);
   if (afterwards) connect(w, &QObject::destroyed, this, std::move(afterwards), Qt::QueuedConnection);
-  w->show();
 }
 
 void frmGetPlayers::ContinueToGame() {

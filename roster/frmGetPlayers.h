@@ -40,6 +40,8 @@ class frmGetPlayers : public QWidget {
 
   void cmdHelp_Click();
   void cmdReplays_Click();
+  void cmdHost_Click();
+  void cmdJoin_Click();
   void cmdEmailFriend_Click();
   void cmdQuit_Click();
   void cmdAdd_Click();
@@ -66,6 +68,8 @@ class frmGetPlayers : public QWidget {
   ZorButton* cmdModify = nullptr;
   ZorButton* cmdDelete = nullptr;
   ZorButton* cmdReplays = nullptr;
+  ZorButton* cmdHost = nullptr;
+  ZorButton* cmdJoin = nullptr;
   ZorButton* cmdEmailFriend = nullptr;
   ZorButton* cmdQuit = nullptr;
   QTabWidget* tabMain = nullptr;
@@ -86,8 +90,11 @@ class frmGetPlayers : public QWidget {
   void LoadOptions();
   void ResetGrid();
   void ShowSlots();
-  // A network duel (--host or --join): the other player's seat shows the duel, and the
-  // set starts once both sides have picked their player.
+  // A network duel (--host, --join or the two buttons): the other player's seat shows the
+  // duel, and the set starts once both sides have picked their player.
+  void StartDuelWindow(const char* window);
+  // The player may leave a duel that waits in the list; true when there is none (any more).
+  bool LeaveDuel();
   void WatchDuel();
   void ShowDuel();
   void PickForDuel(const QString& name);

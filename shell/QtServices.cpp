@@ -44,7 +44,7 @@ void DesktopLinkOpener::Open(const QUrl& url, std::function<void(bool opened)> d
 ProductionServices::ProductionServices()
     : random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
+Services ProductionServices::AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen, &discovery}; }
 
 int QtScreenInfo::ScreenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();

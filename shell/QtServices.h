@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ModuleDiscovery.h"
 #include "common/QtPrintService.h"
 #include "common/QtSoundPlayer.h"
 #include "common/Random.h"
@@ -49,6 +50,7 @@ struct ProductionServices {
   MersenneRandom random;
   QtPrintService printing;
   QtScreenInfo screen;
+  ModuleDiscovery discovery;
 };
 
 // Process-wide set-up shared by the program and its benchmarks: names, the window icon, font

@@ -9,6 +9,8 @@ void RegisterWindow_frmManual();
 void RegisterWindow_frmNewUser();
 void RegisterWindow_frmPlayGame();
 void RegisterWindow_frmReplays();
+void RegisterWindow_frmHostDuel();
+void RegisterWindow_frmJoinDuel();
 void RegisterWindow_frmSummary();
 void RegisterWindow_frmTitlePage();
 
@@ -21,6 +23,8 @@ void RegisterWindows() {
   RegisterWindow_frmNewUser();
   RegisterWindow_frmPlayGame();
   RegisterWindow_frmReplays();
+  RegisterWindow_frmHostDuel();
+  RegisterWindow_frmJoinDuel();
   RegisterWindow_frmSummary();
   RegisterWindow_frmTitlePage();
 }

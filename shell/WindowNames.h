@@ -3,6 +3,8 @@
 
 namespace WindowNames {
 inline constexpr const char* kGetPlayers = "frmGetPlayers";
+inline constexpr const char* kHostDuel = "frmHostDuel";
+inline constexpr const char* kJoinDuel = "frmJoinDuel";
 inline constexpr const char* kGetSkillLevel = "frmGetSkillLevel";
 inline constexpr const char* kManual = "frmManual";
 inline constexpr const char* kNewUser = "frmNewUser";

@@ -72,6 +72,14 @@ QWidget* Show(const QString& name) {
   return w;
 }
 
+QWidget* ShowModalOver(QWidget* owner, const QString& name) {
+  QWidget* w = Instance(name);
+  w->setParent(owner, w->windowFlags() | Qt::Window);
+  w->setWindowModality(Qt::WindowModal);
+  w->show();
+  return w;
+}
+
 void Close(const QString& name) {
   if (QWidget* w = Find(name)) w->close();
 }

@@ -35,6 +35,8 @@ T* Instance(const QString& name) {
 
 // Instance(), shown and given the keyboard.
 QWidget* Show(const QString& name);
+// Instance(), shown as a window of `owner` that keeps `owner` from input while it is open.
+QWidget* ShowModalOver(QWidget* owner, const QString& name);
 
 // Closes the open instance, if any.
 void Close(const QString& name);

@@ -129,6 +129,41 @@ class FakeScreenInfo : public QtScreenInfo {
   bool Translucency() const override { return translucency ? *translucency : QtScreenInfo::Translucency(); }
 };
 
+// DNS-SD as a test sets it: whether a daemon is there, what is announced, and the games the
+// local network shows (Show hands them to the one looking).
+class FakeDiscovery : public Discovery {
+ public:
+  bool daemon = true;
+  std::optional<std::pair<QString, int>> announced;
+  int announcements = 0;
+  bool browsing = false;
+  bool Announce(const QString& name, int port) override {
+    if (!daemon) return false;
+    announced = std::pair{name, port};
+    ++announcements;
+    return true;
+  }
+  void StopAnnouncing() override { announced.reset(); }
+  bool Browse(QObject* context, std::function<void(const std::vector<FoundGame>&)> changed) override {
+    if (!daemon) return false;
+    browsing = true;
+    context_ = context;
+    changed_ = std::move(changed);
+    return true;
+  }
+  void StopBrowsing() override {
+    browsing = false;
+    changed_ = nullptr;
+  }
+  void Show(const std::vector<FoundGame>& games) {
+    if (browsing && context_ && changed_) changed_(games);
+  }
+
+ private:
+  QPointer<QObject> context_;
+  std::function<void(const std::vector<FoundGame>&)> changed_;
+};
+
 struct FakeServices {
   ScriptedPrompter prompter;
   RecordingSoundPlayer sound;
@@ -137,5 +172,6 @@ struct FakeServices {
   ScriptedRandom random;
   FakeScreenInfo screen;
   RecordingPrintService printing;
-  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen}; }
+  FakeDiscovery discovery;
+  Services AsServices() { return Services{&prompter, &sound, &links, &clock, &random, &printing, &screen, &discovery}; }
 };

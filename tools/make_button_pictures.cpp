@@ -212,6 +212,41 @@ void Film(QPainter& p, double s) {
   PlayMark(p, s, 0.5);
 }
 
+// A small screen on its stand: a computer of the duel.
+void Screen(QPainter& p, double s, double x, double y, double w) {
+  p.setPen(Pen(kOutline, s / 18));
+  p.setBrush(QColor(70, 110, 200));
+  p.drawRect(QRectF(x, y, w, w * 0.72));
+  p.drawLine(QPointF(x + w * 0.5, y + w * 0.72), QPointF(x + w * 0.5, y + w * 0.92));
+  p.drawLine(QPointF(x + w * 0.25, y + w * 0.92), QPointF(x + w * 0.75, y + w * 0.92));
+}
+
+// Hosting: a computer sending its word out in waves.
+void Host(QPainter& p, double s) {
+  Screen(p, s, s * 0.06, s * 0.40, s * 0.48);
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 3; ++i) {
+    const double r = s * (0.16 + 0.13 * i);
+    p.setPen(Pen(QColor(230, 140, 20), s / 11));
+    p.drawArc(QRectF(s * 0.36 - r, s * 0.42 - r, 2 * r, 2 * r), 5 * 16, 80 * 16);
+  }
+}
+
+// Joining: an arrow from one computer to another.
+void Join(QPainter& p, double s) {
+  Screen(p, s, s * 0.03, s * 0.12, s * 0.42);
+  Screen(p, s, s * 0.55, s * 0.48, s * 0.42);
+  QPainterPath path;
+  path.moveTo(s * 0.26, s * 0.58);
+  path.quadTo(s * 0.26, s * 0.80, s * 0.50, s * 0.80);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen(QColor(20, 90, 20), s / 9));
+  p.drawPath(path);
+  p.setPen(Pen(QColor(20, 90, 20), s / 20));
+  p.setBrush(QColor(90, 210, 80));
+  p.drawPolygon(QPolygonF{{s * 0.46, s * 0.68}, {s * 0.46, s * 0.92}, {s * 0.58, s * 0.80}});
+}
+
 void PlayMark(QPainter& p, double s, double size) {
   const double c = s * 0.5, h = s * size * 0.5;
   p.setPen(Pen(QColor(20, 90, 20), s / 20));
@@ -251,6 +286,8 @@ int main(int argc, char** argv) {
   Save(dir, "button_quit", 28, Door);
   Save(dir, "button_mail", 28, Envelope);
   Save(dir, "button_replays", 28, Film);
+  Save(dir, "button_host", 28, Host);
+  Save(dir, "button_join", 28, Join);
   Save(dir, "button_watch", 16, [](QPainter& p, double s) { PlayMark(p, s, 0.8); });
   Save(dir, "cursor_pointer", 32, Pointer);
   return 0;

@@ -4,6 +4,10 @@
 #   duel-hosting.png   the host's Player List, waiting with its port and join code
 #   duel-joining.png   the joiner's Player List, connected, its player not yet picked
 #   duel-set.png       the host's game window once both have picked their player
+#   duel-host-window.png  the Host a Network Duel window, opened with Alt+H in the Player List
+#   duel-join-window.png  the Join a Network Duel window, opened with Alt+J: the host copy
+#                         chosen from the games found where an avahi-daemon runs (else an
+#                         address typed), and a code typed in
 #   tools/screenshot-duel.sh [BUILD-DIR] [OUT-DIR]    (defaults: build/release docs/screenshots)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +43,7 @@ EOF
   printf '[Defaults]\nNewUser=NoShow\nNumRounds=1\nWindSetting=1\n' >"$home/config/Varnholt/Varnholt.ini"
   local args=(--host "$port" --code 4711)
   [ "$role" = join ] && args=(--join "127.0.0.1:$port" --code 4711)
+  [ "${3:-}" = plain ] && args=()
   DISPLAY=$display XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
     "$build/varnholt" --data-dir "$home/data" "${args[@]}" >"$work/$role.log" 2>&1 &
   pids+=($!)
@@ -50,6 +55,39 @@ pick() {  # Enter in the Player List picks its highlighted player
   id=$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name "Player List" | head -1)
   DISPLAY=":$1" xdotool windowactivate --sync "$id" key Return
 }
+
+# The two windows of the Player List's network buttons, each on a copy of its own started
+# without a duel: past the title page (Enter is Continue) to the Player List, then the keys.
+list_keys() {
+  local id
+  id=$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name "Varnholt" | head -1)
+  DISPLAY=":$1" xdotool windowactivate --sync "$id" key Return
+  sleep 2
+  id=$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name "Player List" | head -1)
+  DISPLAY=":$1" xdotool windowactivate --sync "$id" key "$2"
+  sleep 2
+}
+start_copy host 362 plain
+sleep 3
+list_keys 362 alt+h
+shot 362 duel-host-window.png
+start_copy join 363 plain
+sleep 3
+list_keys 363 alt+j
+if pgrep -x avahi-daemon >/dev/null; then
+  # DNS-SD runs: the host copy is in the list, and the first game found is chosen.
+  sleep 2
+  DISPLAY=:363 xdotool key Down alt+c
+else
+  DISPLAY=:363 xdotool type --delay 20 "192.168.1.20:$port"
+  DISPLAY=:363 xdotool key Tab
+fi
+DISPLAY=:363 xdotool type --delay 20 "4711"
+sleep 0.5
+shot 363 duel-join-window.png
+for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+pids=()
+rm -rf "$work/host" "$work/join"
 
 start_copy host 360
 sleep 3

@@ -12,7 +12,7 @@
 # sudo it prints the command to run and stops.
 set -euo pipefail
 core=(
-  build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libxcb1-dev fonts-liberation
+  build-essential cmake file pkg-config qt6-base-dev qt6-wayland libpulse-dev libavahi-client-dev libxcb1-dev fonts-liberation
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(

@@ -230,6 +230,14 @@
         <source>A wrong code was tried. Port %1, join code %2</source>
         <translation>Ein falscher Code wurde versucht. Port %1, Beitrittscode %2</translation>
     </message>
+    <message>
+        <source>Checking the join code...</source>
+        <translation>Der Beitrittscode wird geprüft ...</translation>
+    </message>
+    <message>
+        <source>A wrong code was tried.</source>
+        <translation>Ein falscher Code wurde versucht.</translation>
+    </message>
 </context>
 <context>
     <name>FriendMail</name>
@@ -1407,6 +1415,31 @@ Die übrigen Knöpfe. Der Hilfe-Knopf (oder F1) öffnet diese Anleitung, der Mai
 
 Partien noch einmal ansehen. Jede Partie, die du spielst, wird aufbewahrt, auch eine, die du vorzeitig verlässt. Der Film-Knopf (oder Alt+R) öffnet das Fenster mit den Wiederholungen: die gespeicherten Partien, die neueste zuerst, mit Datum, Spielern, Runden und Sieger. Wähl eine aus und drück Ansehen (oder doppelklick sie): Die Partie läuft im Spielfenster noch einmal ab, mit ihren Schlachtfeldern, Schüssen, Meteoren, Blitzen und Übersichten, genau wie sie war. Pause hält sie vor dem nächsten Zug an, Nächster Schuss macht diesen Zug sofort, und Nächste Runde eilt zur nächsten Runde; der Schieber Spieltempo wirkt wie im Spiel. Nichts, was du ansiehst, ändert die Wertung. Wiederholung schließen (oder Esc) führt zurück zum Fenster der Wiederholungen, und dessen Knopf Schließen zur Spielerliste. Eine beschädigte oder bearbeitete Wiederholung wird abgewiesen, mit einer Meldung, welche Zeile nicht stimmt. Die neuesten 200 Partien werden im Ordner replays neben der Spielerliste aufbewahrt; die Einstellung ReplaysKept ändert die Zahl.</translation>
     </message>
+    <message>
+        <source>Two players at two computers can fight one set, each at their own screen. The two computers must reach each other: on one local network this simply works; across the internet the host&apos;s router must pass the port on to the host&apos;s computer.
+
+Hosting. In the Player List press the button with the computer sending waves (or Alt+H). The game starts listening for the other player only now and shows the addresses of this computer, the port (47613 unless another program uses it) and a four-digit join code, new every time. Give your friend an address, the port and the code. Where a DNS-SD daemon runs (Avahi on most Linux desktops), the game is also announced on the local network, so your friend finds it in a list. When your friend has joined with the right code, the window closes by itself. Cancel (or Esc) stops listening.
+
+Joining. Press the button with the two computers (or Alt+J). The window lists the games announced on the local network; choose one, or type the host&apos;s address: a name, an IPv4 address such as 192.168.1.20 or an IPv6 address, with the port after a colon when it is not 47613 (192.168.1.20:50000, or [2001:db8::7]:50000). Type the join code and press Join. A wrong code is refused without saying which digit was wrong. Without a DNS-SD daemon the list says that no games can be found, and a typed address works just the same.
+
+Picking the players. Once joined, each of you picks your own player in your own Player List (double-click the name or press Enter). The host is Player 1 on the left; the other player&apos;s name appears in the other seat, and the set starts as soon as both have picked. Pressing a network button again offers to leave the duel.
+
+During the set. The host&apos;s options decide the rounds, Wind, Meteors and Lightning; Sound, Trajectory and the game speed are each player&apos;s own. After every shot both games check that they still agree. If they do not, if the connection is lost, or if the other game is silent for 15 seconds, the set is abandoned with a message on both screens.
+
+The standings. Each computer records only its own player, by the same rules as a set on one computer; the other player is never added to your list. A set that ends early changes nobody&apos;s standings. From the command line, varnholt --host [PORT] [--code NNNN] hosts and varnholt --join HOST[:PORT] --code NNNN joins.</source>
+        <comment>1500</comment>
+        <translation>Zwei Spieler an zwei Computern können eine Partie austragen, jeder an seinem eigenen Bildschirm. Die beiden Computer müssen einander erreichen: In einem lokalen Netz geht das einfach; über das Internet muss der Router des Gastgebers den Port an dessen Computer weiterleiten.
+
+Ausrichten. Drücke in der Spielerliste den Knopf mit dem Computer, der Wellen aussendet (oder Alt+H). Erst jetzt wartet das Spiel auf den anderen Spieler und zeigt die Adressen dieses Computers, den Port (47613, solange kein anderes Programm ihn belegt) und einen vierstelligen Beitrittscode, der jedes Mal neu ist. Nenne deinem Freund eine Adresse, den Port und den Code. Wo ein DNS-SD-Dienst läuft (Avahi auf den meisten Linux-Desktops), wird das Spiel auch im lokalen Netz angekündigt, sodass dein Freund es in einer Liste findet. Hat dein Freund mit dem richtigen Code teilgenommen, schließt sich das Fenster von selbst. Abbrechen (oder Esc) beendet das Warten.
+
+Teilnehmen. Drücke den Knopf mit den zwei Computern (oder Alt+J). Das Fenster listet die im lokalen Netz angekündigten Spiele auf; wähle eines oder gib die Adresse des Gastgebers ein: einen Namen, eine IPv4-Adresse wie 192.168.1.20 oder eine IPv6-Adresse, mit dem Port nach einem Doppelpunkt, wenn er nicht 47613 ist (192.168.1.20:50000 oder [2001:db8::7]:50000). Gib den Beitrittscode ein und drücke Beitreten. Ein falscher Code wird abgewiesen, ohne zu sagen, welche Ziffer falsch war. Ohne DNS-SD-Dienst sagt die Liste, dass sich keine Spiele finden lassen, und eine eingegebene Adresse funktioniert genauso.
+
+Die Spieler wählen. Sobald ihr verbunden seid, wählt jeder seinen eigenen Spieler in seiner eigenen Spielerliste (Doppelklick auf den Namen oder Enter). Der Gastgeber ist Spieler 1 links; der Name des anderen Spielers erscheint auf dem anderen Platz, und die Partie beginnt, sobald beide gewählt haben. Ein erneuter Druck auf einen Netzwerkknopf bietet an, das Duell zu verlassen.
+
+Während der Partie. Die Einstellungen des Gastgebers bestimmen die Runden, Wind, Meteore und Blitze; Ton, Flugbahn und Spieltempo wählt jeder Spieler selbst. Nach jedem Schuss prüfen beide Spiele, dass sie noch übereinstimmen. Tun sie es nicht, geht die Verbindung verloren oder schweigt das andere Spiel 15 Sekunden lang, wird die Partie mit einer Meldung auf beiden Bildschirmen abgebrochen.
+
+Die Wertung. Jeder Computer trägt nur seinen eigenen Spieler ein, nach denselben Regeln wie bei einer Partie an einem Computer; der andere Spieler wird nie in deine Liste aufgenommen. Eine vorzeitig beendete Partie ändert niemandes Wertung. Auf der Befehlszeile richtet varnholt --host [PORT] [--code NNNN] ein Duell aus, und varnholt --join HOST[:PORT] --code NNNN nimmt daran teil.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1680,6 +1713,18 @@ in …</translation>
         <source>Network duel</source>
         <translation>Netzwerkduell</translation>
     </message>
+    <message>
+        <source> Host a Network Duel &lt;Alt+H&gt; </source>
+        <translation> Ein Netzwerkduell ausrichten &lt;Alt+H&gt; </translation>
+    </message>
+    <message>
+        <source> Join a Network Duel &lt;Alt+J&gt; </source>
+        <translation> An einem Netzwerkduell teilnehmen &lt;Alt+J&gt; </translation>
+    </message>
+    <message>
+        <source>Leave the network duel?</source>
+        <translation>Das Netzwerkduell verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1698,6 +1743,106 @@ in …</translation>
     <message>
         <source> Select a Skill Level for Your Computer</source>
         <translation> Wie gut soll der Computer spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHostDuel</name>
+    <message>
+        <source>Give your friend one of these addresses, the port and the join code. The set starts once both of you have picked your player.</source>
+        <translation>Nenne deinem Freund eine Adresse, den Port und den Beitrittscode. Die Partie beginnt, wenn ihr beide gewählt habt.</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses of this computer:</source>
+        <translation>&amp;Adressen dieses Computers:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>&amp;Hilfe &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel &lt;Esc&gt;</source>
+        <translation>Abb&amp;rechen &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>This game cannot listen for the other player:
+%1</source>
+        <translation>Dieses Spiel kann nicht auf den anderen Spieler warten:
+%1</translation>
+    </message>
+    <message>
+        <source>Players on the local network also find this game in their list of games.</source>
+        <translation>Spieler im lokalen Netz finden dieses Spiel auch in ihrer Liste der Spiele.</translation>
+    </message>
+    <message>
+        <source>This game cannot be announced on the local network: give your friend the address.</source>
+        <translation>Dieses Spiel kann im lokalen Netz nicht angekündigt werden: Nenne deinem Freund die Adresse.</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend to join...</source>
+        <translation>Warten auf deinen Freund ...</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for your friend to join...</source>
+        <translation>%1 Warten auf deinen Freund ...</translation>
+    </message>
+</context>
+<context>
+    <name>frmJoinDuel</name>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Spiele im lokalen Netz:</translation>
+    </message>
+    <message>
+        <source>&amp;Address (host or host:port):</source>
+        <translation>&amp;Adresse (Host oder Host:Port):</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>&amp;Hilfe &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel &lt;Esc&gt;</source>
+        <translation>Abb&amp;rechen &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No games can be found on the local network. Type the address your friend gives you.</source>
+        <translation>Im lokalen Netz lassen sich keine Spiele finden. Gib die Adresse ein, die dein Freund dir nennt.</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network... Or type the address your friend gives you.</source>
+        <translation>Spiele im lokalen Netz werden gesucht ... Oder gib die Adresse ein, die dein Freund dir nennt.</translation>
+    </message>
+    <message>
+        <source>Choose a game, or type the address your friend gives you.</source>
+        <translation>Wähle ein Spiel oder gib die Adresse ein, die dein Freund dir nennt.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address: a name, an IPv4 or IPv6 address, with :port if it has one.</source>
+        <translation>Gib die Adresse des Gastgebers ein: einen Namen, eine IPv4- oder IPv6-Adresse, mit :Port, falls nötig.</translation>
+    </message>
+    <message>
+        <source>Type the four digits of the join code.</source>
+        <translation>Gib die vier Ziffern des Beitrittscodes ein.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1954,21 @@ Möchtest du dieses Thema stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>The topic could not be printed. Please check your printer.</source>
         <translation>Das Thema konnte nicht gedruckt werden. Bitte prüfe den Drucker.</translation>
+    </message>
+    <message>
+        <source>A Network Duel</source>
+        <translation>Ein Netzwerkduell</translation>
+    </message>
+</context>
+<context>
+    <name>frmNetworkDuel</name>
+    <message>
+        <source>Host a Network Duel</source>
+        <translation>Ein Netzwerkduell ausrichten</translation>
+    </message>
+    <message>
+        <source>Join a Network Duel</source>
+        <translation>An einem Netzwerkduell teilnehmen</translation>
     </message>
 </context>
 <context>

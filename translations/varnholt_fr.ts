@@ -230,6 +230,14 @@
         <source>A wrong code was tried. Port %1, join code %2</source>
         <translation>Un mauvais code a été essayé. Port %1, code d&apos;accès %2</translation>
     </message>
+    <message>
+        <source>Checking the join code...</source>
+        <translation>Vérification du code d&apos;accès...</translation>
+    </message>
+    <message>
+        <source>A wrong code was tried.</source>
+        <translation>Un code faux a été essayé.</translation>
+    </message>
 </context>
 <context>
     <name>FriendMail</name>
@@ -1406,6 +1414,31 @@ Les autres boutons. Le bouton d&apos;aide (ou F1) ouvre ce manuel, le bouton de 
 
 Revoir des parties. Chaque partie jouée est gardée, même celle que vous quittez avant la fin. Le bouton pellicule (ou Alt+R) ouvre la fenêtre des rediffusions : les parties gardées, la plus récente en tête, avec leur date, leurs joueurs, leurs manches et leur vainqueur. Choisissez-en une et appuyez sur Revoir (ou double-cliquez dessus) : la partie se rejoue dans la fenêtre de jeu avec ses champs de bataille, ses tirs, ses météores, ses éclairs et ses bilans, exactement comme elle s&apos;est déroulée. Pause l&apos;arrête avant le coup suivant, Tir suivant joue ce coup tout de suite et Manche suivante passe vite à la manche suivante ; le curseur Vitesse du jeu agit comme en partie. Rien de ce que vous regardez ne change le classement. Fermer (ou Échap) ramène à la fenêtre des rediffusions, et son bouton Fermer à la liste des joueurs. Une rediffusion endommagée ou modifiée est refusée, avec un message qui indique la ligne fautive. Les 200 parties les plus récentes sont gardées dans le dossier replays à côté de la liste des joueurs ; le réglage ReplaysKept change ce nombre.</translation>
     </message>
+    <message>
+        <source>Two players at two computers can fight one set, each at their own screen. The two computers must reach each other: on one local network this simply works; across the internet the host&apos;s router must pass the port on to the host&apos;s computer.
+
+Hosting. In the Player List press the button with the computer sending waves (or Alt+H). The game starts listening for the other player only now and shows the addresses of this computer, the port (47613 unless another program uses it) and a four-digit join code, new every time. Give your friend an address, the port and the code. Where a DNS-SD daemon runs (Avahi on most Linux desktops), the game is also announced on the local network, so your friend finds it in a list. When your friend has joined with the right code, the window closes by itself. Cancel (or Esc) stops listening.
+
+Joining. Press the button with the two computers (or Alt+J). The window lists the games announced on the local network; choose one, or type the host&apos;s address: a name, an IPv4 address such as 192.168.1.20 or an IPv6 address, with the port after a colon when it is not 47613 (192.168.1.20:50000, or [2001:db8::7]:50000). Type the join code and press Join. A wrong code is refused without saying which digit was wrong. Without a DNS-SD daemon the list says that no games can be found, and a typed address works just the same.
+
+Picking the players. Once joined, each of you picks your own player in your own Player List (double-click the name or press Enter). The host is Player 1 on the left; the other player&apos;s name appears in the other seat, and the set starts as soon as both have picked. Pressing a network button again offers to leave the duel.
+
+During the set. The host&apos;s options decide the rounds, Wind, Meteors and Lightning; Sound, Trajectory and the game speed are each player&apos;s own. After every shot both games check that they still agree. If they do not, if the connection is lost, or if the other game is silent for 15 seconds, the set is abandoned with a message on both screens.
+
+The standings. Each computer records only its own player, by the same rules as a set on one computer; the other player is never added to your list. A set that ends early changes nobody&apos;s standings. From the command line, varnholt --host [PORT] [--code NNNN] hosts and varnholt --join HOST[:PORT] --code NNNN joins.</source>
+        <comment>1500</comment>
+        <translation>Deux joueurs sur deux ordinateurs peuvent disputer une partie, chacun devant son propre écran. Les deux ordinateurs doivent pouvoir se joindre : sur un même réseau local, cela marche tout seul ; par Internet, le routeur de l&apos;hôte doit transmettre le port à l&apos;ordinateur de l&apos;hôte.
+
+Héberger. Dans la liste des joueurs, appuyez sur le bouton de l&apos;ordinateur qui émet des ondes (ou Alt+H). C&apos;est seulement alors que le jeu attend l&apos;autre joueur ; il affiche les adresses de cet ordinateur, le port (47613 si aucun autre programme ne l&apos;utilise) et un code d&apos;accès à quatre chiffres, nouveau à chaque fois. Donnez à votre ami une adresse, le port et le code. Là où un service DNS-SD fonctionne (Avahi sur la plupart des bureaux Linux), le jeu est aussi annoncé sur le réseau local, et votre ami le trouve dans une liste. Dès que votre ami a rejoint avec le bon code, la fenêtre se ferme d&apos;elle-même. Annuler (ou Échap) cesse d&apos;attendre.
+
+Rejoindre. Appuyez sur le bouton aux deux ordinateurs (ou Alt+J). La fenêtre liste les parties annoncées sur le réseau local ; choisissez-en une, ou tapez l&apos;adresse de l&apos;hôte : un nom, une adresse IPv4 comme 192.168.1.20 ou une adresse IPv6, avec le port après deux-points s&apos;il n&apos;est pas 47613 (192.168.1.20:50000, ou [2001:db8::7]:50000). Tapez le code d&apos;accès et appuyez sur Rejoindre. Un code faux est refusé sans dire quel chiffre était faux. Sans service DNS-SD, la liste indique qu&apos;aucune partie ne peut être trouvée, et une adresse tapée fonctionne tout aussi bien.
+
+Choisir les joueurs. Une fois reliés, chacun choisit son propre joueur dans sa propre liste des joueurs (double-clic sur le nom ou Entrée). L&apos;hôte est le joueur 1, à gauche ; le nom de l&apos;autre joueur apparaît à l&apos;autre place, et la partie commence dès que les deux ont choisi. Un nouvel appui sur un bouton de réseau propose de quitter le duel.
+
+Pendant la partie. Les options de l&apos;hôte décident des manches, du vent, des météores et de la foudre ; le son, la trajectoire et la vitesse du jeu sont propres à chaque joueur. Après chaque tir, les deux jeux vérifient qu&apos;ils sont toujours d&apos;accord. S&apos;ils ne le sont plus, si la liaison est perdue ou si l&apos;autre jeu reste muet pendant 15 secondes, la partie est abandonnée avec un message sur les deux écrans.
+
+Le classement. Chaque ordinateur n&apos;inscrit que son propre joueur, selon les mêmes règles qu&apos;une partie sur un seul ordinateur ; l&apos;autre joueur n&apos;est jamais ajouté à votre liste. Une partie terminée avant la fin ne change le classement de personne. En ligne de commande, varnholt --host [PORT] [--code NNNN] héberge un duel et varnholt --join HOST[:PORT] --code NNNN le rejoint.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1679,6 +1712,18 @@ en…</translation>
         <source>Network duel</source>
         <translation>Duel en réseau</translation>
     </message>
+    <message>
+        <source> Host a Network Duel &lt;Alt+H&gt; </source>
+        <translation> Héberger un duel en réseau &lt;Alt+H&gt; </translation>
+    </message>
+    <message>
+        <source> Join a Network Duel &lt;Alt+J&gt; </source>
+        <translation> Rejoindre un duel en réseau &lt;Alt+J&gt; </translation>
+    </message>
+    <message>
+        <source>Leave the network duel?</source>
+        <translation>Quitter le duel en réseau ?</translation>
+    </message>
 </context>
 <context>
     <name>frmGetSkillLevel</name>
@@ -1697,6 +1742,106 @@ en…</translation>
     <message>
         <source> Select a Skill Level for Your Computer</source>
         <translation> Choisissez le niveau de l&apos;ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>frmHostDuel</name>
+    <message>
+        <source>Give your friend one of these addresses, the port and the join code. The set starts once both of you have picked your player.</source>
+        <translation>Donnez à votre ami l&apos;une de ces adresses, le port et le code d&apos;accès. La partie commence dès que vous avez choisi chacun votre joueur.</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses of this computer:</source>
+        <translation>&amp;Adresses de cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>A&amp;ide &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel &lt;Esc&gt;</source>
+        <translation>A&amp;nnuler &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>This game cannot listen for the other player:
+%1</source>
+        <translation>Ce jeu ne peut pas attendre l&apos;autre joueur :
+%1</translation>
+    </message>
+    <message>
+        <source>Players on the local network also find this game in their list of games.</source>
+        <translation>Les joueurs du réseau local trouvent aussi ce jeu dans leur liste de parties.</translation>
+    </message>
+    <message>
+        <source>This game cannot be announced on the local network: give your friend the address.</source>
+        <translation>Ce jeu ne peut pas être annoncé sur le réseau local : donnez l&apos;adresse à votre ami.</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend to join...</source>
+        <translation>En attente de votre ami...</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for your friend to join...</source>
+        <translation>%1 En attente de votre ami...</translation>
+    </message>
+</context>
+<context>
+    <name>frmJoinDuel</name>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Parties sur le réseau local :</translation>
+    </message>
+    <message>
+        <source>&amp;Address (host or host:port):</source>
+        <translation>&amp;Adresse (hôte ou hôte:port) :</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>&amp;Code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>&amp;Help &lt;F1&gt;</source>
+        <translation>A&amp;ide &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel &lt;Esc&gt;</source>
+        <translation>A&amp;nnuler &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No games can be found on the local network. Type the address your friend gives you.</source>
+        <translation>Aucune partie ne peut être trouvée sur le réseau local. Tapez l&apos;adresse que votre ami vous donne.</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network... Or type the address your friend gives you.</source>
+        <translation>Recherche de parties sur le réseau local... Ou tapez l&apos;adresse que votre ami vous donne.</translation>
+    </message>
+    <message>
+        <source>Choose a game, or type the address your friend gives you.</source>
+        <translation>Choisissez une partie, ou tapez l&apos;adresse que votre ami vous donne.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address: a name, an IPv4 or IPv6 address, with :port if it has one.</source>
+        <translation>Tapez l&apos;adresse de l&apos;hôte : un nom, une adresse IPv4 ou IPv6, avec :port s&apos;il y en a un.</translation>
+    </message>
+    <message>
+        <source>Type the four digits of the join code.</source>
+        <translation>Tapez les quatre chiffres du code d&apos;accès.</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1953,21 @@ Voulez-vous plutôt enregistrer ce sujet dans un fichier PDF ?</translation>
     <message>
         <source>The topic could not be printed. Please check your printer.</source>
         <translation>Le sujet n&apos;a pas pu être imprimé. Vérifiez l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>A Network Duel</source>
+        <translation>Un duel en réseau</translation>
+    </message>
+</context>
+<context>
+    <name>frmNetworkDuel</name>
+    <message>
+        <source>Host a Network Duel</source>
+        <translation>Héberger un duel en réseau</translation>
+    </message>
+    <message>
+        <source>Join a Network Duel</source>
+        <translation>Rejoindre un duel en réseau</translation>
     </message>
 </context>
 <context>

@@ -86,9 +86,9 @@ TEST(LayeringTest, NoLogicFileIncludesAWidgetOrAWindowHeader) {
 }
 
 TEST(LayeringTest, NoFolderIncludesItselfThroughOthers) {
-  // Every folder of the two libraries, and the two modules' own.
+  // Every folder of the two libraries, and the modules' own.
   const SourceLists lists = ReadSourceLists();
-  QStringList folders = {"audio", "print"};
+  QStringList folders = {"audio", "print", "discovery"};
   for (const QString& file : lists.logic + QStringList(lists.windows.cbegin(), lists.windows.cend()))
     if (const QString folder = file.section(QLatin1Char('/'), 0, 0); !folders.contains(folder)) folders << folder;
   ASSERT_GT(folders.size(), 2);

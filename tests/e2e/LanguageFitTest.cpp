@@ -27,6 +27,7 @@
 #include "game/Wind.h"
 #include "manual/ManualProbe.h"
 #include "manual/frmManual.h"
+#include "net/DuelSession.h"
 #include "roster/PlayerListProbe.h"
 #include "roster/RosterFixture.h"
 #include "roster/frmGetPlayers.h"
@@ -203,6 +204,32 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
     ProcessEvents();
   }
 
+  // The network duel's two windows, and the Player List's seats while hosting and joining
+  // (the joiner's attempt waits on a listener that never answers). Loopback only.
+  void CheckDuelWindows(Checker& c) {
+    net::DuelSession::KeepToLoopback(true);
+    c.Check(Show("frmHostDuel"));
+    Done("frmHostDuel");
+    net::DuelSession::Finish();
+    c.Check(Show("frmJoinDuel"));
+    Done("frmJoinDuel");
+    QString error;
+    const auto silent = net::Listener::Start(0, &error, net::Bind::Loopback4);
+    ASSERT_TRUE(silent) << error.toStdString();
+    for (const bool host : {true, false}) {
+      if (host)
+        net::DuelSession::Host(0, QStringLiteral("0815"), {}, &error, net::Bind::Loopback4);
+      else
+        net::DuelSession::Join(QStringLiteral("127.0.0.1"), silent->Port(), QStringLiteral("0815"));
+      ASSERT_NE(net::DuelSession::Active(), nullptr) << error.toStdString();
+      c.Check(Show("frmGetPlayers"));
+      WindowRegistry::CloseAll();
+      net::DuelSession::Finish();
+      ProcessEvents();
+    }
+    net::DuelSession::KeepToLoopback(false);
+  }
+
   QStringList CheckEveryWindow() {
     Checker c;
     c.Check(Show("frmTitlePage"));
@@ -226,6 +253,7 @@ class LanguageFit : public GameWindowTest, public ::testing::WithParamInterface<
     }
     WindowRegistry::CloseAll();
     ProcessEvents();
+    CheckDuelWindows(c);
     c.Check(Show("frmGetSkillLevel"));
     Done("frmGetSkillLevel");
     c.Check(Show("frmReplays"));

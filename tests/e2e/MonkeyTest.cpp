@@ -14,6 +14,7 @@
 #include <random>
 
 #include "game/frmPlayGame.h"
+#include "net/DuelSession.h"
 #include "roster/RosterFixture.h"
 #include "shell/Settings.h"
 
@@ -56,7 +57,8 @@ void FinishedSet() {
 }
 const Entry kWindows[] = {
     {"frmGetPlayers", NoPreparation}, {"frmGetSkillLevel", AgainstTheComputer}, {"frmPlayGame", SetOfTwo},
-    {"frmPlayGame", AgainstTheComputer}, {"frmSummary", FinishedSet},
+    {"frmPlayGame", AgainstTheComputer}, {"frmSummary", FinishedSet}, {"frmHostDuel", NoPreparation},
+    {"frmJoinDuel", NoPreparation},
 };
 
 // Answers questions and input dialogs at random from the monkey's own generator.
@@ -109,6 +111,8 @@ class Monkey : public RosterTest {
  protected:
   void SetUp() override {
     RosterTest::SetUp();
+    // The monkey hosts and joins network duels too, on this machine only.
+    net::DuelSession::KeepToLoopback(true);
     fakes.clock.secondMs = 20;
     Settings::Write("GameSpeed", "99");
     Settings::Write("NumRounds", "1");
@@ -116,13 +120,16 @@ class Monkey : public RosterTest {
   }
   void TearDown() override {
     WindowRegistry::CloseAll();
+    net::DuelSession::Finish();
+    net::DuelSession::KeepToLoopback(false);
     ProcessEvents();
     RosterTest::TearDown();
   }
 
   static QSet<QString> OpenWindows() {
     QSet<QString> open;
-    for (const char* name : {"frmTitlePage", "frmNewUser", "frmGetPlayers", "frmGetSkillLevel", "frmManual", "frmPlayGame", "frmSummary"})
+    for (const char* name : {"frmTitlePage", "frmNewUser", "frmGetPlayers", "frmGetSkillLevel", "frmManual", "frmPlayGame",
+                             "frmSummary", "frmHostDuel", "frmJoinDuel"})
       if (QWidget* w = WindowRegistry::Find(name); w && w->isVisible()) open.insert(name);
     return open;
   }

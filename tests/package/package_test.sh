@@ -29,8 +29,8 @@ expected="varnholt_${version#Varnholt }_$(dpkg --print-architecture).deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Sound and print support come from the modules: they must be read as well as the program.
-for lib in libqt6widgets6 libpulse0 libqt6printsupport6 libc6 libstdc++6; do
+# Sound, print support and DNS-SD come from the modules: they must be read as well as the program.
+for lib in libqt6widgets6 libpulse0 libqt6printsupport6 libavahi-client3 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 # Nothing installed uses Qt Multimedia or Qt Network any more.
@@ -47,11 +47,14 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 if readelf -d "$tmp/root/usr/games/varnholt" | grep -qi printsupport; then
   fail "the program links Qt Print Support; only the print module may"
 fi
+if readelf -d "$tmp/root/usr/games/varnholt" | grep -qi avahi; then
+  fail "the program links Avahi; only the DNS-SD module may"
+fi
 # The program looks for its modules in one folder relative to its own; they must be there.
 # (Qt keeps the string in UTF-16.)
 from_bin=$(strings -el "$tmp/root/usr/games/varnholt" | grep -m1 '^\.\./lib/.*varnholt/$' || true)
 [ -n "$from_bin" ] || fail "the program names no module folder"
-for module in sound print; do
+for module in sound print discovery; do
   so="$tmp/root/usr/games/$from_bin/libvarnholt_$module.so"
   [ -s "$so" ] || fail "missing the $module module in /usr/games/$from_bin"
   readelf -d "$so" | grep -q 'NEEDED.*\[libc\.so' || fail "the $module module is not linked against libc"

@@ -253,7 +253,7 @@ TEST_F(GetPlayersTest, EveryButtonWearsItsStoredLook) {
   WritePlayers(kLobby);
   frmGetPlayers* w = Open();
   const QList<ZorButton*> buttons = w->findChildren<ZorButton*>();
-  ASSERT_EQ(buttons.size(), 7);  // with Replays
+  ASSERT_EQ(buttons.size(), 9);  // with Replays, Host and Join
   for (const ZorButton* b : buttons) {
     SCOPED_TRACE(qPrintable(b->objectName()));
     EXPECT_EQ(b->ButtonType(), zor::kTransparent);

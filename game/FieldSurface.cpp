@@ -115,11 +115,12 @@ QRect FieldSurface::ToPixels(int left, int top, int width, int height) const {
   return {topLeft, QSize(pw, ph)};
 }
 
-void FieldSurface::UpdateDevice(const QRect& deviceRect) {
-  const QRectF logical(deviceRect.x() / ratio_, deviceRect.y() / ratio_, deviceRect.width() / ratio_,
-                       deviceRect.height() / ratio_);
-  update(logical.toAlignedRect());
+QRect FieldSurface::ToLogical(const QRect& deviceRect) const {
+  return QRectF(deviceRect.x() / ratio_, deviceRect.y() / ratio_, deviceRect.width() / ratio_, deviceRect.height() / ratio_)
+      .toAlignedRect();
 }
+
+void FieldSurface::UpdateDevice(const QRect& deviceRect) { update(ToLogical(deviceRect)); }
 
 void FieldSurface::UpdateDevice(const std::vector<QRect>& deviceRects) {
   if (deviceRects.size() <= 1) {
@@ -132,9 +133,7 @@ void FieldSurface::UpdateDevice(const std::vector<QRect>& deviceRects) {
   constexpr int kTile = 16;
   std::vector<std::pair<int, int>> tiles;  // row, column
   for (const QRect& device : deviceRects) {
-    const QRect r = QRectF(device.x() / ratio_, device.y() / ratio_, device.width() / ratio_, device.height() / ratio_)
-                        .toAlignedRect()
-                        .intersected(rect());
+    const QRect r = ToLogical(device).intersected(rect());
     if (r.isEmpty()) continue;
     for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row)
       for (int col = r.left() / kTile; col <= r.right() / kTile; ++col) tiles.emplace_back(row, col);

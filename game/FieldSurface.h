@@ -86,6 +86,7 @@ class FieldSurface : public QWidget {
   qreal WantedRatio() const;
   // Takes the present ratio; the drawing so far is carried over, resampled.
   void FollowRatio();
+  QRect ToLogical(const QRect& deviceRect) const;
   void UpdateDevice(const QRect& deviceRect);
   void UpdateDevice(const std::vector<QRect>& deviceRects);
 

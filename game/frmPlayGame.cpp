@@ -46,8 +46,6 @@ QString SkillSuffix(std::int16_t skill) {
   return QString();
 }
 
-std::int16_t RoundsFor(std::int16_t option) { return option == 1 ? 5 : option == 3 ? 20 : 10; }
-
 }  // namespace
 
 frmPlayGame::frmPlayGame(QWidget* parent)
@@ -55,7 +53,7 @@ frmPlayGame::frmPlayGame(QWidget* parent)
   auto& s = session();
   // The replay bar needs the top row that the Small layout gives to Shoot.
   if (watch_) s.ScreenSize = std::max<std::int16_t>(s.ScreenSize, 2);
-  if (s.NumRounds < 1) s.NumRounds = RoundsFor(Settings::NumRoundsOption());
+  if (s.NumRounds < 1) s.NumRounds = Settings::NumRounds();
   animation_ = new Timeline(this);
   burst_ = new Timeline(this);
   fader_ = new Fader(this, [this] { CloseAndShowPlayers(); });

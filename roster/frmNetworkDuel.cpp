@@ -48,8 +48,7 @@ QString AddressToType(const FoundGame& game) {
 }  // namespace
 
 net::DuelOptions HostDuelOptions() {
-  const std::int16_t rounds = Settings::NumRoundsOption();
-  return {rounds == 1 ? 5 : rounds == 3 ? 20 : 10, Settings::BoxSetting(Settings::Box::Wind) == 1,
+  return {Settings::NumRounds(), Settings::BoxSetting(Settings::Box::Wind) == 1,
           Settings::BoxSetting(Settings::Box::Meteors) == 1, Settings::BoxSetting(Settings::Box::Lightning) == 1};
 }
 

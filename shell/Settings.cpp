@@ -42,6 +42,11 @@ std::int16_t ScreenSize() { return SettingConversions::WholeNumberInRange(Text("
 
 std::int16_t NumRoundsOption() { return SettingConversions::WholeNumberInRange(Text("NumRounds"), 1, 3, 2); }
 
+std::int16_t NumRounds() {
+  const std::int16_t option = NumRoundsOption();
+  return option == 1 ? 5 : option == 3 ? 20 : 10;
+}
+
 std::int32_t GameSpeed() { return SettingConversions::GameSpeedFrom(Text("GameSpeed")); }
 
 int ReplaysKept() { return SettingConversions::WholeNumberInRange(Text("ReplaysKept"), 1, 9999, 200); }

@@ -16,6 +16,7 @@ void Write(const QString& key, const QString& value);
 bool FadeStatus();                 // "FadeStatus", default False
 std::int16_t ScreenSize();         // "ScreenSize" 1..3, default 2
 std::int16_t NumRoundsOption();    // "NumRounds" 1..3, default 2 (10 rounds)
+std::int16_t NumRounds();          // the rounds of a set that option stands for: 5, 10 or 20
 std::int32_t GameSpeed();          // "GameSpeed" 1..99, default 50
 // "SoundSetting", "TrajectorySetting", "MeteorsSetting", "LightningSetting" (default 1)
 // and "WindSetting" (default 0), each 0 or 1.

@@ -105,7 +105,9 @@ TEST_F(NetworkDuelWindows, HostingListensOnlyWhileItsWindowWaits) {
     EXPECT_GT(Control<QListWidget>(host, "lstAddresses")->count(), 0);
     EXPECT_EQ(Control<QLabel>(host, "labelStatus")->text(), "Waiting for your friend to join...");
     EXPECT_EQ(fakes.discovery.announced.has_value(), c.daemon);
-    if (c.daemon) EXPECT_EQ(fakes.discovery.announced->second, port);
+    if (c.daemon) {
+      EXPECT_EQ(fakes.discovery.announced->second, port);
+    }
     EXPECT_EQ(Control<QLabel>(host, "labelAnnounced")->text().contains("cannot be announced"), !c.daemon);
 
     if (QLatin1String(c.how) == QLatin1String("Cancel")) {

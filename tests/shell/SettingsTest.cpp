@@ -71,6 +71,14 @@ TEST_F(SettingsStoreTest, StoredValuesAreReadBackAndBadOnesGiveTheDefault) {
   }
 }
 
+TEST_F(SettingsStoreTest, TheRoundsOptionStandsForFiveTenOrTwentyRounds) {
+  const struct { const char* value; int rounds; } cases[] = {{"1", 5}, {"2", 10}, {"3", 20}, {"0", 10}, {"4", 10}};
+  for (const auto& c : cases) {
+    Settings::Write("NumRounds", c.value);
+    EXPECT_EQ(Settings::NumRounds(), c.rounds) << "NumRounds=" << c.value;
+  }
+}
+
 TEST_F(SettingsStoreTest, FadeStatusTwoReadsAsTrueAndNewUserIsComparedExactly) {
   Settings::Write("FadeStatus", "2");
   EXPECT_TRUE(Settings::FadeStatus());

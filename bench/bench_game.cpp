@@ -23,6 +23,7 @@
 #include "game/BattlefieldPainter.h"
 #include "game/FieldSurface.h"
 #include "game/Flight.h"
+#include "game/HazardTimer.h"
 #include "game/Impacts.h"
 #include "game/Timeline.h"
 #include "game/frmPlayGame.h"
@@ -255,8 +256,8 @@ void IdleCpu(Services services) {
   const double cpu = CpuSeconds() - cpu0;
   std::printf("Idle human turn past the 12-second gate, no event drawn: %.3f s CPU in %.2f s (%.3f %% of one core), "
               "meteor timer %s, lightning timer %s\n",
-              cpu, wall, 100.0 * cpu / wall, game->findChild<QTimer*>("timerMeteors")->isActive() ? "on" : "off",
-              game->findChild<QTimer*>("timerLightning")->isActive() ? "on" : "off");
+              cpu, wall, 100.0 * cpu / wall, game->findChild<HazardTimer*>("timerMeteors")->isActive() ? "on" : "off",
+              game->findChild<HazardTimer*>("timerLightning")->isActive() ? "on" : "off");
   CloseGame(game);
 }
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <cmath>
 
 #include "button/ZorButton.h"
@@ -14,6 +13,7 @@
 #include "common/Twips.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
+#include "game/HazardTimer.h"
 #include "game/SliderKeys.h"
 #include "shell/WindowNames.h"
 
@@ -105,10 +105,8 @@ void PlayGameControls::Build(QWidget* window) {
   chkWind = new QCheckBox(QCoreApplication::translate("frmPlayGame", "Wind"), window);
   chkWind->setToolTip(QCoreApplication::translate("frmPlayGame", " Wind Effects "));
 
-  timerMeteors = new QTimer(window);
-  timerMeteors->setInterval(333);
-  timerLightning = new QTimer(window);
-  timerLightning->setInterval(500);
+  timerMeteors = new HazardTimer(333, window);
+  timerLightning = new HazardTimer(500, window);
 
   picGameField->setObjectName(QStringLiteral("picGameField"));
   labelRoundNumber->setObjectName(QStringLiteral("labelRoundNumber"));

@@ -16,7 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QScrollBar;
-class QTimer;
+class HazardTimer;
 class QWidget;
 class ZorButton;
 
@@ -51,6 +51,6 @@ struct PlayGameControls {
   QCheckBox* chkMeteors = nullptr;
   QCheckBox* chkLightning = nullptr;
   QCheckBox* chkWind = nullptr;
-  QTimer* timerMeteors = nullptr;
-  QTimer* timerLightning = nullptr;
+  HazardTimer* timerMeteors = nullptr;
+  HazardTimer* timerLightning = nullptr;
 };

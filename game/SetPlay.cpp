@@ -10,6 +10,12 @@
 #include "shell/Session.h"
 
 namespace game {
+namespace {
+
+// How long the players must leave the controls alone before a meteor or lightning may start.
+constexpr std::int64_t kQuietSeconds = 12;
+
+}  // namespace
 
 SetPlay::SetPlay(basVarnholt::Session& session, RandomSource& random, const Clock& clock)
     : s_(session), clock_(clock) {
@@ -260,7 +266,12 @@ replay::StateDigest SetPlay::Digest() const {
 void SetPlay::Touch() { lastActivity_ = clock_.NowUtc(); }
 
 bool SetPlay::IdleLongEnough() const {
-  return lastActivity_.isValid() && lastActivity_.secsTo(clock_.NowUtc()) >= 12;
+  return lastActivity_.isValid() && lastActivity_.secsTo(clock_.NowUtc()) >= kQuietSeconds;
+}
+
+std::int64_t SetPlay::QuietMillisecondsLeft() const {
+  if (!lastActivity_.isValid()) return 0;
+  return std::max<std::int64_t>(0, kQuietSeconds * 1000 - lastActivity_.msecsTo(clock_.NowUtc()));
 }
 
 }  // namespace game

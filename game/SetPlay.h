@@ -118,6 +118,9 @@ class SetPlay {
   // A control was used: the hazards wait 12 quiet seconds from now.
   void Touch();
   bool IdleLongEnough() const;
+  // Milliseconds of the clock until IdleLongEnough() can become true; 0 when it is, or when no
+  // control has been used yet.
+  std::int64_t QuietMillisecondsLeft() const;
 
   Phase phase() const { return phase_; }
   int RoundNumber() const { return roundNumber_; }

@@ -17,6 +17,7 @@
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
+#include "game/HazardTimer.h"
 #include "game/InputLock.h"
 #include "game/SameLookWhenDisabled.h"
 #include "game/PlayGameControls.h"
@@ -120,8 +121,14 @@ void frmPlayGame::ConnectHandlers() {
   connect(ui_.chkMeteors, &QCheckBox::toggled, this, [this] { chkMeteors_Click(); });
   connect(ui_.chkLightning, &QCheckBox::toggled, this, [this] { chkLightning_Click(); });
   connect(ui_.chkWind, &QCheckBox::toggled, this, [this] { chkWind_Click(); });
-  connect(ui_.timerMeteors, &QTimer::timeout, this, &frmPlayGame::timerMeteors_Timer);
-  connect(ui_.timerLightning, &QTimer::timeout, this, &frmPlayGame::timerLightning_Timer);
+  connect(ui_.timerMeteors, &HazardTimer::timeout, this, &frmPlayGame::timerMeteors_Timer);
+  connect(ui_.timerLightning, &HazardTimer::timeout, this, &frmPlayGame::timerLightning_Timer);
+  // In the clock's milliseconds, which tests shorten like its seconds.
+  const auto quietLeft = [this] {
+    return static_cast<int>(std::min<std::int64_t>(play_.QuietMillisecondsLeft() * Second() / 1000, 3'600'000));
+  };
+  ui_.timerMeteors->SetQuietLeft(quietLeft);
+  ui_.timerLightning->SetQuietLeft(quietLeft);
 }
 
 // ---- Set start and rounds ------------------------------------------------------------------

@@ -3,11 +3,11 @@
 #include "game/frmPlayGame.h"
 
 #include <QCheckBox>
-#include <QTimer>
 
 #include "common/Support.h"
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
+#include "game/HazardTimer.h"
 #include "game/ReplayWatch.h"
 #include "game/WeatherPainter.h"
 #include "shell/Session.h"
@@ -18,7 +18,7 @@ using game::Phase;
 void frmPlayGame::SetHazardTimers(std::optional<bool> meteors, std::optional<bool> lightning) {
   // A replay's hazards come from its log, never from the timers; a duel's only from the host's.
   const bool watching = watch_ != nullptr || !OwnHazards();
-  const auto set = [watching](QTimer* timer, const QCheckBox* box, std::optional<bool> on) {
+  const auto set = [watching](HazardTimer* timer, const QCheckBox* box, std::optional<bool> on) {
     if (!on) return;
     *on && !watching && box->isChecked() ? timer->start() : timer->stop();
   };

@@ -12,6 +12,7 @@
 #include "button/ZorButton.h"
 #include "game/FieldPiece.h"
 #include "game/FieldSurface.h"
+#include "game/HazardTimer.h"
 #include "game/PlayGameControls.h"
 #include "game/frmPlayGame.h"
 

@@ -1,0 +1,80 @@
+// The hazard timers tick at their interval once the players have been quiet long enough, and
+// before that wake only when the quiet time can have run out, however long it is.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "game/HazardTimer.h"
+
+namespace {
+
+class HazardTimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.start();
+    timer.SetQuietLeft([this] {
+      ++looks;
+      return static_cast<int>(std::max<qint64>(0, quietUntil - clock.elapsed()));
+    });
+    QObject::connect(&timer, &HazardTimer::timeout, [this] { ++ticks; });
+  }
+  void QuietFor(int ms) { quietUntil = clock.elapsed() + ms; }
+
+  QElapsedTimer clock;
+  qint64 quietUntil = 0;
+  int looks = 0;
+  int ticks = 0;
+  HazardTimer timer{20};
+};
+
+TEST_F(HazardTimerTest, SleepsThroughTheQuietTimeThenTicksAtItsInterval) {
+  QuietFor(600);
+  timer.start();
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 20);
+  QTest::qWait(400);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_LE(looks, 2) << "a ticking timer would have looked about 20 times";
+  EXPECT_TRUE(timer.isActive()) << "asleep, it still runs";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return ticks > 0; }, 2000));
+  EXPECT_GE(clock.elapsed(), 600) << "no tick before the quiet time is over";
+  const int first = ticks;
+  QTest::qWait(300);
+  EXPECT_GE(ticks - first, 5) << "past the quiet time it ticks every 20 ms";
+}
+
+TEST_F(HazardTimerTest, AControlUsedWhileItTicksOrSleepsPutsItBackToSleep) {
+  timer.start();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return ticks >= 2; }, 2000));
+  QuietFor(500);
+  const int before = ticks;
+  QTest::qWait(300);
+  EXPECT_LE(ticks - before, 1) << "at most the tick that was already under way";
+  // Used again just before the sleep ends: it sleeps on instead of ticking.
+  QuietFor(500);
+  const int looksBefore = looks, ticksBefore = ticks;
+  QTest::qWait(350);
+  EXPECT_EQ(ticks, ticksBefore);
+  EXPECT_LE(looks - looksBefore, 2);
+  EXPECT_TRUE(timer.isActive());
+  ASSERT_TRUE(QTest::qWaitFor([this, ticksBefore] { return ticks > ticksBefore; }, 2000));
+  EXPECT_GE(clock.elapsed(), quietUntil);
+}
+
+TEST_F(HazardTimerTest, StoppedAsleepOrTickingItNeverTicks) {
+  for (const int quiet : {0, 200}) {
+    SCOPED_TRACE(quiet);
+    QuietFor(quiet);
+    timer.start();
+    QTest::qWait(60);
+    timer.stop();
+    EXPECT_FALSE(timer.isActive());
+    const int stoppedAt = ticks;
+    QTest::qWait(300);
+    EXPECT_EQ(ticks, stoppedAt);
+  }
+}
+
+}  // namespace

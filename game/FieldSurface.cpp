@@ -34,6 +34,47 @@ QRect ChangedBetween(const QImage& a, const QImage& b) {
   return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// A round dot of `penWidth` widget pixels at `step` device pixels each, as the painter fills it
+// without antialiasing around the centre of the device block at the origin: its rows, each a
+// run of pixels. The painter would lay the same dot out again for every point, which a
+// meteor's frames and a bolt's hundreds of points pay for; the shape depends on the two sizes
+// only, because every centre lies at the same fraction of a pixel.
+struct DotRun {
+  int dy, dx, length;
+};
+
+const std::vector<DotRun>& DotRuns(int penWidth, int step) {
+  static std::vector<std::pair<std::pair<int, int>, std::vector<DotRun>>> known;
+  for (const auto& [key, runs] : known)
+    if (key == std::make_pair(penWidth, step)) return runs;
+  const double r = penWidth * step / 2.0;
+  const int margin = static_cast<int>(std::ceil(r)) + 2;
+  QImage canvas(2 * margin + step, 2 * margin + step, QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(margin + step / 2.0 - r, margin + step / 2.0 - r, 2 * r, 2 * r));
+  }
+  std::vector<DotRun> runs;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < canvas.width() && qAlpha(row[x]) != 0) ++x;
+      runs.push_back({y - margin, start - margin, x - start});
+    }
+  }
+  known.emplace_back(std::make_pair(penWidth, step), std::move(runs));
+  return known.back().second;
+}
+
 }  // namespace
 
 FieldSurface::FieldSurface(QWidget* parent) : QWidget(parent) {
@@ -176,16 +217,30 @@ void FieldSurface::Points::Set(int x, int y, const QColor& colour, int penWidth)
     dirty_.push_back(block);
     return;
   }
+  const double r = penWidth * step / 2.0;
+  const QRectF dot(p.x() + step / 2.0 - r, p.y() + step / 2.0 - r, 2 * r, 2 * r);
+  dirty_.push_back(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
+  if (colour.alpha() == 255 && target_.depth() == 32) {
+    // An opaque dot covers what was there: its pixels are set, not blended.
+    const QRgb rgb = colour.rgb();
+    const int width = target_.width(), height = target_.height();
+    for (const DotRun& run : DotRuns(penWidth, step)) {
+      const int y = p.y() + run.dy;
+      if (y < 0 || y >= height) continue;
+      const int from = std::max(0, p.x() + run.dx), to = std::min(width, p.x() + run.dx + run.length);
+      if (from >= to) continue;
+      auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y));
+      std::fill(row + from, row + to, rgb);
+    }
+    return;
+  }
   if (!painter_) {
     painter_.emplace(&target_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setPen(Qt::NoPen);
   }
   painter_->setBrush(colour);
-  const double r = penWidth * step / 2.0;
-  const QRectF dot(p.x() + step / 2.0 - r, p.y() + step / 2.0 - r, 2 * r, 2 * r);
   painter_->drawEllipse(dot);
-  dirty_.push_back(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void FieldSurface::VerticalLine(int x, int y1, int y2, const QColor& colour, int penWidth, Layer layer) {

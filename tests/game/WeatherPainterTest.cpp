@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "Fakes.h"
 #include "game/FieldSurface.h"
 #include "game/WeatherPainter.h"
@@ -112,6 +116,56 @@ TEST(FieldPointsTest, PointsDrawnTogetherLookAsDrawnOneByOne) {
     for (const auto& p : points) oneByOne.SetPoint(p.x, p.y, p.colour, FieldSurface::Layer::Screen, p.width);
     EXPECT_EQ(together.Shown(), oneByOne.Shown());
     EXPECT_NE(together.Shown(), together.Image().convertToFormat(QImage::Format_ARGB32)) << "nothing was drawn";
+  }
+}
+
+
+// A wide point is one round dot of the pen's width wherever it lands, in either layer and at
+// any density, cut off at the surface's edges.
+TEST(FieldPointsTest, AWidePointIsTheSameRoundDotWhereverItLands) {
+  const int places[][2] = {{1, 1}, {1000, 1000}, {1, 1000}, {1000, 1}, {2, 999}, {333, 667}, {998, 3}, {700, 20}};
+  const QColor ink(250, 200, 10);
+  for (const qreal ratio : {1.0, 2.0, 3.0}) {
+    const int step = static_cast<int>(ratio);
+    for (int width = 2; width <= 9; ++width) {
+      SCOPED_TRACE(testing::Message() << "ratio " << ratio << " width " << width);
+      // The dot alone, in the middle: what each pixel around its device block is.
+      const auto dotAt = [&](int x, int y, FieldSurface::Layer layer) {
+        FieldSurface surface;
+        surface.resize(301, 199);
+        surface.SetPixelRatio(ratio);
+        surface.Clear();
+        surface.SetPoint(x, y, ink, layer, width);
+        return layer == FieldSurface::Layer::Image ? surface.Image() : surface.Shown();
+      };
+      const QImage middle = dotAt(500, 500, FieldSurface::Layer::Image);
+      const QPoint centre(static_cast<int>(std::floor(499 * middle.width() / 1000.0)),
+                          static_cast<int>(std::floor(500 * middle.height() / 1000.0)));
+      std::vector<QPoint> shape;
+      QRect box;
+      for (int y = 0; y < middle.height(); ++y)
+        for (int x = 0; x < middle.width(); ++x)
+          if (QColor(middle.pixel(x, y)) == ink) {
+            shape.push_back(QPoint(x, y) - centre);
+            box |= QRect(QPoint(x, y), QSize(1, 1));
+          }
+      const double r = width * step / 2.0;
+      EXPECT_NEAR(box.width(), width * step, 1);
+      EXPECT_NEAR(box.height(), width * step, 1);
+      EXPECT_NEAR(static_cast<double>(shape.size()), std::numbers::pi * r * r, 2.0 * width * step);
+      for (const auto& [x, y] : places) {
+        const auto layer = (x + y + width) % 2 ? FieldSurface::Layer::Image : FieldSurface::Layer::Screen;
+        SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+        const QImage shown = dotAt(x, y, layer);
+        const QPoint at(static_cast<int>(std::floor((x - 1) * shown.width() / 1000.0)),
+                        static_cast<int>(std::floor((1000 - y) * shown.height() / 1000.0)));
+        QImage expected(shown.size(), shown.format());
+        expected.fill(Qt::black);
+        for (const QPoint& offset : shape)
+          if (expected.rect().contains(at + offset)) expected.setPixelColor(at + offset, ink);
+        ASSERT_EQ(shown, expected);
+      }
+    }
   }
 }
 

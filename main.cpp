@@ -90,7 +90,14 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // The game draws many small frames (a meteor's points, a bolt's). Through shared memory each
+  // waits for the X server to finish reading the last one, a round trip a frame; plain image
+  // requests need no wait and show the same pixels. A choice the user made stands, and the
+  // programs started from here (the browser for the web page) get the user's own setting.
+  const bool plainImages = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (plainImages) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  if (plainImages) qunsetenv("QT_XCB_NO_MITSHM");
   display.Release();
   Language::Install(language);
   SetUpApplication();

@@ -28,7 +28,7 @@ class HazardTimer : public QObject {
   void Wake();
   int QuietLeft() const { return quietLeft_ ? quietLeft_() : 0; }
 
-  QTimer ticks_;
-  QTimer sleep_;
+  QTimer ticks_{this};
+  QTimer sleep_{this};
   std::function<int()> quietLeft_;
 };

@@ -69,6 +69,26 @@ TEST_F(HazardWindowTest, AStrikeWaitsForTwelveQuietSecondsAndTheWindowRefusesInp
   EXPECT_EQ(basVarnholt::session().ShotsFired[1], 1) << "accepted once the window takes input again";
 }
 
+// Ticks that could only find the players not yet quiet are not woken for.
+TEST_F(HazardWindowTest, NeitherTimerWakesBeforeTheQuietSecondsCanBeOver) {
+  OpenWith(true, true);
+  struct Wakes : QObject {
+    const QObject *meteors = nullptr, *lightning = nullptr;
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Timer && (o->parent() == meteors || o->parent() == lightning)) ++count;
+      return false;
+    }
+  } wakes;
+  wakes.meteors = ui.timerMeteors;
+  wakes.lightning = ui.timerLightning;
+  qApp->installEventFilter(&wakes);
+  QTest::qWait(600);  // 6 of the 12 quiet seconds on this clock
+  qApp->removeEventFilter(&wakes);
+  EXPECT_TRUE(ui.timerMeteors->isActive() && ui.timerLightning->isActive());
+  EXPECT_EQ(wakes.count, 0) << "ticking through the quiet time, they would have woken at 333 and 500 ms";
+}
+
 TEST_F(HazardWindowTest, TheLockoutEndsTwoSecondsOfTheClockAfterTheBoltsVanish) {
   OpenWith(false, true);
   fakes.clock.holdWaits = true;

@@ -10,7 +10,7 @@
 #
 # PROGRAM defaults to build/release/varnholt, SECONDS to 40 (the turn's first 12 seconds are
 # quiet; the rest draws meteors and strikes), RUNS to 3. BENCH_PREVIOUS names another build,
-# run in the same rotation.
+# run in the same rotation. BENCH_HAZARDS="1" leaves out the runs with the hazards unchecked.
 set -euo pipefail
 program=$(realpath "${1:-build/release/varnholt}")
 seconds=${2:-40}
@@ -80,7 +80,7 @@ once() {  # once NAME PROGRAM HAZARDS SEED : appends "% of a core" to $work/NAME
 }
 
 for i in $(seq "$runs"); do
-  for hazards in 1 0; do
+  for hazards in ${BENCH_HAZARDS:-1 0}; do
     tag=$([ "$hazards" = 1 ] && echo on || echo off)
     if [ -z "$previous" ]; then once "program-$tag" "$program" "$hazards" "$i"
     elif [ $((i % 2)) -eq 1 ]; then once "program-$tag" "$program" "$hazards" "$i"; once "previous-$tag" "$previous" "$hazards" "$i"

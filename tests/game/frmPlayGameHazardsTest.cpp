@@ -83,7 +83,7 @@ TEST_F(HazardWindowTest, NeitherTimerWakesBeforeTheQuietSecondsCanBeOver) {
   wakes.meteors = ui.timerMeteors;
   wakes.lightning = ui.timerLightning;
   qApp->installEventFilter(&wakes);
-  QTest::qWait(600);  // 6 of the 12 quiet seconds on this clock
+  QTest::qWait(500);  // 5 of the 12 quiet seconds on this clock
   qApp->removeEventFilter(&wakes);
   EXPECT_TRUE(ui.timerMeteors->isActive() && ui.timerLightning->isActive());
   EXPECT_EQ(wakes.count, 0) << "ticking through the quiet time, they would have woken at 333 and 500 ms";

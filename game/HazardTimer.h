@@ -25,8 +25,8 @@ class HazardTimer : public QObject {
   void timeout();
 
  private:
-  void Wake();
-  int QuietLeft() const { return quietLeft_ ? quietLeft_() : 0; }
+  // True when a tick may start something now; otherwise the timer goes to sleep until it may.
+  bool Quiet();
 
   QTimer ticks_{this};
   QTimer sleep_{this};

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 // How long the players must leave the controls alone before a meteor or lightning may start.
-constexpr std::int64_t kQuietSeconds = 12;
+constexpr std::int64_t kQuietMilliseconds = 12'000;
 
 }  // namespace
 
@@ -265,13 +265,11 @@ replay::StateDigest SetPlay::Digest() const {
 
 void SetPlay::Touch() { lastActivity_ = clock_.NowUtc(); }
 
-bool SetPlay::IdleLongEnough() const {
-  return lastActivity_.isValid() && lastActivity_.secsTo(clock_.NowUtc()) >= kQuietSeconds;
-}
+bool SetPlay::IdleLongEnough() const { return lastActivity_.isValid() && QuietMillisecondsLeft() == 0; }
 
 std::int64_t SetPlay::QuietMillisecondsLeft() const {
   if (!lastActivity_.isValid()) return 0;
-  return std::max<std::int64_t>(0, kQuietSeconds * 1000 - lastActivity_.msecsTo(clock_.NowUtc()));
+  return std::max<std::int64_t>(0, kQuietMilliseconds - lastActivity_.msecsTo(clock_.NowUtc()));
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "common/Twips.h"
 #include "game/ReplayWatch.h"
 #include "game/SetReplay.h"
+#include "shell/PlayerListLook.h"
 #include "shell/Session.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
@@ -37,11 +38,7 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 frmReplays::frmReplays(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr(" %1 Replays").arg(QString::fromLatin1(basVarnholt::kAppTitle)));
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 255));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  UsePlayerListLook(this);
   setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
 
   grid = new QTableWidget(this);

@@ -17,6 +17,7 @@
 #include "roster/FriendMail.h"
 #include "roster/PlayerFile.h"
 #include "shell/Links.h"
+#include "shell/PlayerListLook.h"
 #include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
@@ -36,11 +37,7 @@ constexpr int kClientHeight = 6900 - 450;
 
 frmGetPlayers::frmGetPlayers(QWidget* parent) : QWidget(parent), fader_(this) {
   fader_.SetEndAction([this] { EndOfFadeOut(); });
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 255));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  UsePlayerListLook(this);
 
   struct ButtonPlace {
     ZorButton** button;

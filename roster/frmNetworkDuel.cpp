@@ -16,6 +16,7 @@
 #include "net/Connection.h"
 #include "net/DuelSession.h"
 #include "net/LocalAddresses.h"
+#include "shell/PlayerListLook.h"
 #include "shell/Session.h"
 #include "shell/Settings.h"
 #include "shell/WindowNames.h"
@@ -55,11 +56,7 @@ net::DuelOptions HostDuelOptions() {
 DuelWindow::DuelWindow(QWidget* parent, const char* layout, const QString& title, int widthTwips, int heightTwips)
     : QWidget(parent), layout_(layout) {
   setWindowTitle(title);
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 255));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  UsePlayerListLook(this);
   setFixedSize(Twips(widthTwips), Twips(heightTwips));
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
   connect(f1, &QShortcut::activated, this, &DuelWindow::cmdHelp_Click);

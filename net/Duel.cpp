@@ -304,6 +304,8 @@ void Duel::Quit() {
   End(DuelEnd::LocalQuit);
 }
 
+void Duel::TurnAway() { End(DuelEnd::Busy, RefuseReason::Busy); }
+
 void Duel::Finish() {
   if (stage_ != Stage::Playing) return;
   // A shot still waiting at the end was sent twice, or after the set.

@@ -91,6 +91,8 @@ class Duel : public QObject {
   void Resolved(int shot, const replay::Digest& digest, std::function<void()> then);
   // The local player left the set.
   void Quit();
+  // The host has paired with someone else: this one is told the game is taken.
+  void TurnAway();
   // The set is over on this side.
   void Finish();
 

@@ -15,6 +15,8 @@ DuelSession*& Current() {
   return current;
 }
 
+constexpr std::size_t kMostGreeted = 8;
+
 bool& Loopback() {
   static bool keep = false;
   return keep;
@@ -48,7 +50,11 @@ QString DuelSession::RandomCode() {
 
 DuelSession* DuelSession::HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error) {
   const Bind bind = Loopback() ? Bind::Loopback4 : Bind::Any;
-  if (DuelSession* session = Host(kDefaultPort, code, options, error, bind)) return session;
+  // Kept to this machine (tests side by side), each takes a free port of its own: one that
+  // closes could not be told from another that opened the usual port meanwhile.
+  if (!Loopback()) {
+    if (DuelSession* session = Host(kDefaultPort, code, options, error, Bind::Any)) return session;
+  }
   return Host(0, code, options, error, bind);
 }
 
@@ -59,9 +65,10 @@ DuelSession* DuelSession::Host(int port, const QString& code, const DuelOptions&
   session->port_ = listener->Port();
   session->listener_ = std::move(listener);
   connect(session->listener_.get(), &Listener::Accepted, session, [session](int fd) {
-    // One peer at a time: a second one is turned away while the first is greeted or plays.
-    if (session->duel_) return void(::close(fd));
-    session->Attach(fd, QString());
+    // Every knock is greeted on its own, so one that lingers or goes (a port scan, a program
+    // that says nothing) cannot turn the friend away; the number greeted at once is bounded.
+    if (session->duel_ || session->greeting_.size() >= kMostGreeted) return void(::close(fd));
+    session->Greet(fd);
   });
   session->SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(session->port_).arg(code));
   session->announced_ = services().discovery->Announce(QSysInfo::machineHostName(), session->port_);
@@ -102,33 +109,60 @@ void DuelSession::Attach(int fd, const QString&) {
   duel_ = new Duel(role_, code_, options_, connection, this);
   connection->setParent(duel_);
   SetStatus(QCoreApplication::translate("DuelSession", "Checking the join code..."));
-  connect(duel_, &Duel::Paired, this, [this] {
+  Adopt(duel_);
+}
+
+void DuelSession::Greet(int fd) {
+  auto* connection = new Connection(fd, Timing{});
+  auto* knock = new Duel(role_, code_, options_, connection, this);
+  connection->setParent(knock);
+  greeting_.push_back(knock);
+  connect(knock, &Duel::Paired, this, [this, knock] {
+    std::erase(greeting_, knock);
+    duel_ = knock;
     StopListening();  // the duel has its second player: no one else may connect
+    for (Duel* other : std::exchange(greeting_, {})) {
+      other->TurnAway();
+      other->deleteLater();
+    }
+    Adopt(knock);
     SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
     emit Paired();
   });
-  connect(duel_, &Duel::RemotePicked, this, [this](const QString& name) {
+  connect(knock, &Duel::Ended, this, [this, knock](DuelEnd why, const QString& message) {
+    if (std::erase(greeting_, knock)) Refused(knock, why, message);
+  });
+  SetStatus(QCoreApplication::translate("DuelSession", "Checking the join code..."));
+}
+
+// A knock that ended before it was paired: the host goes on waiting. The friend may have
+// mistyped the code, and whatever else knocked and went is no reason to stop.
+void DuelSession::Refused(Duel* knock, DuelEnd why, const QString& message) {
+  knock->deleteLater();
+  if (why == DuelEnd::WrongCode) {
+    refusal_ = QCoreApplication::translate("DuelSession", "A wrong code was tried.");
+    SetStatus(QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_));
+  } else if (why == DuelEnd::Versions) {
+    refusal_ = message;
+    SetStatus(message);
+  } else if (greeting_.empty()) {
+    SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(port_).arg(code_));
+  }
+}
+
+// The duel this copy plays from now on: what the Player List hears of it.
+void DuelSession::Adopt(Duel* duel) {
+  if (role_ == Role::Join) {
+    connect(duel, &Duel::Paired, this, [this] {
+      SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
+      emit Paired();
+    });
+  }
+  connect(duel, &Duel::RemotePicked, this, [this](const QString& name) {
     SetStatus(QCoreApplication::translate("DuelSession", "%1 is ready").arg(name));
   });
-  connect(duel_, &Duel::Started, this, &DuelSession::Started);
-  connect(duel_, &Duel::Ended, this, [this](DuelEnd why, const QString& message) {
-    Duel* ended = duel_;
-    if (role_ == Role::Host && listener_) {
-      // Not paired yet: the host goes on waiting. The friend may have mistyped the code, and
-      // whatever else knocked and went (a port scan, another program) is no reason to stop.
-      duel_ = nullptr;
-      ended->deleteLater();
-      if (why == DuelEnd::WrongCode) {
-        refusal_ = QCoreApplication::translate("DuelSession", "A wrong code was tried.");
-        SetStatus(QCoreApplication::translate("DuelSession", "A wrong code was tried. Port %1, join code %2").arg(port_).arg(code_));
-      } else if (why == DuelEnd::Versions) {
-        refusal_ = message;
-        SetStatus(message);
-      } else {
-        SetStatus(QCoreApplication::translate("DuelSession", "Port %1, join code %2").arg(port_).arg(code_));
-      }
-      return;
-    }
+  connect(duel, &Duel::Started, this, &DuelSession::Started);
+  connect(duel, &Duel::Ended, this, [this](DuelEnd, const QString& message) {
     endMessage_ = message;
     SetStatus(message);
     emit Ended(message);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "net/Connection.h"
 #include "net/Duel.h"
@@ -24,8 +25,8 @@ class DuelSession : public QObject {
                            Bind bind = Bind::Any);
   // Hosting chosen in the Player List: the usual port, or any free one when that is taken.
   static DuelSession* HostOnAnyPort(const QString& code, const DuelOptions& options, QString* error);
-  // Tests keep every duel on this machine: the Player List's host listens on 127.0.0.1 only,
-  // and a joiner reaches no other host (and asks no name server).
+  // Tests keep every duel on this machine: the Player List's host listens on 127.0.0.1 only
+  // (on any free port), and a joiner reaches no other host (and asks no name server).
   static void KeepToLoopback(bool keep);
   // A join code for a new duel: four random digits.
   static QString RandomCode();
@@ -40,8 +41,11 @@ class DuelSession : public QObject {
   int Port() const { return port_; }
   // The host's duel is told of on the local network.
   bool Announced() const { return announced_; }
-  // The duel once connected; nullptr while the host waits or the joiner connects.
+  // The duel once connected; nullptr while the host waits or the joiner connects. The host's
+  // is the first knock to give the right code and agree a seed.
   Duel* duel() const { return duel_; }
+  // The host is greeting someone who knocked.
+  bool Greeting() const { return !greeting_.empty(); }
   // What the Player List shows about the duel.
   QString Status() const { return status_; }
   // While the host waits: why the last one to knock was turned away (a wrong code, another
@@ -60,6 +64,9 @@ class DuelSession : public QObject {
  private:
   DuelSession(Role role, QString code, DuelOptions options);
   void Attach(int fd, const QString& peer);
+  void Greet(int fd);
+  void Adopt(Duel* duel);
+  void Refused(Duel* knock, DuelEnd why, const QString& message);
   void SetStatus(const QString& status);
   void StopListening();
 
@@ -71,6 +78,7 @@ class DuelSession : public QObject {
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Connector> connector_;
   Duel* duel_ = nullptr;
+  std::vector<Duel*> greeting_;  // the host's knocks not yet paired, each greeted on its own
   QString status_, endMessage_, refusal_;
 };
 

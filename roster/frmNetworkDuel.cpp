@@ -191,7 +191,7 @@ void frmHostDuel::StartHosting() {
 
 // The port and the code are shown large already: the line says what the host waits for.
 QString frmHostDuel::StatusOf(const net::DuelSession& session) const {
-  if (session.duel()) return session.Status();
+  if (session.duel() || session.Greeting()) return session.Status();
   return session.Refusal().isEmpty() ? tr("Waiting for your friend to join...")
                                      : tr("%1 Waiting for your friend to join...").arg(session.Refusal());
 }

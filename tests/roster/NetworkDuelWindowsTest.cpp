@@ -14,6 +14,7 @@
 #include <QTest>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,16 +28,39 @@ namespace {
 
 constexpr int kPatience = 10000;
 
-// Whether something listens on 127.0.0.1:port.
-bool Accepts(int port) {
+// A socket connected to 127.0.0.1:port that says nothing; -1 when nothing listens there.
+int Knock(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(static_cast<std::uint16_t>(port));
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) return fd;
   ::close(fd);
-  return connected;
+  return -1;
+}
+
+// Whether something listens on 127.0.0.1:port.
+bool Accepts(int port) {
+  const int fd = Knock(port);
+  if (fd >= 0) ::close(fd);
+  return fd >= 0;
+}
+
+// All a knock's socket receives until the game hangs up (or `ms` pass).
+QByteArray Heard(int fd, int ms) {
+  QByteArray heard;
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    heard.append(buffer, n);
+  }
+  return heard;
 }
 
 template <typename T>
@@ -125,7 +149,8 @@ TEST_F(NetworkDuelWindows, HostingListensOnlyWhileItsWindowWaits) {
 }
 
 // A wrong code is refused and the host goes on waiting; the right one pairs the two, the window
-// closes, the Player List carries the duel, and the host stops listening and announcing.
+// closes, the Player List carries the duel, and the host stops listening and announcing. A
+// knock that stays and says nothing keeps no one out: it is told the game is taken.
 TEST_F(NetworkDuelWindows, AFriendWithTheRightCodeIsHandedToThePlayerList) {
   QWidget* host = OpenDuelWindow("cmdHost", "frmHostDuel");
   ASSERT_NE(host, nullptr);
@@ -154,11 +179,20 @@ TEST_F(NetworkDuelWindows, AFriendWithTheRightCodeIsHandedToThePlayerList) {
                                      "A wrong code was tried. Waiting for your friend to join..."; },
                               kPatience));
   EXPECT_TRUE(WindowRegistry::Find("frmHostDuel"));
+
+  const int lingering = Knock(port);
+  ASSERT_GE(lingering, 0);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control<QLabel>(WindowRegistry::Find("frmHostDuel"), "labelStatus")->text() ==
+                                          "Checking the join code..."; },
+                              kPatience));
   // A knock that goes again at once (as a port scan's) leaves the host waiting too.
   EXPECT_TRUE(Accepts(port));
-
   duel_test::Side* rightly = tryCode(code);
   ASSERT_TRUE(QTest::qWaitFor([] { return !WindowRegistry::Find("frmHostDuel"); }, kPatience));
+  const QByteArray toldLingering = Heard(lingering, kPatience);
+  ::close(lingering);
+  EXPECT_TRUE(toldLingering.contains(R"("k":"refuse")") && toldLingering.contains(R"("busy")"))
+      << toldLingering.toStdString();
   ASSERT_TRUE(QTest::qWaitFor([&] { return PlayerListProbe(list).labelPlayerName[2]->text() == "Bertil"; }, kPatience))
       << PlayerListProbe(list).labelPlayerName[2]->text().toStdString();
   EXPECT_FALSE(rightly->Over());

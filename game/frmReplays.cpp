@@ -29,8 +29,8 @@ namespace {
 constexpr int kClientWidth = 7440;
 constexpr int kClientHeight = 5400;
 constexpr int kRowHeight = 255;
-// The Player List's topic, where watching is described.
-constexpr std::int16_t kManualTopic = 3;
+// The menu item of the topic on watching sets again.
+constexpr std::int16_t kManualTopic = 9;
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 

@@ -53,6 +53,7 @@ constexpr MenuItem kMenu[frmManual::kItems + 1] = {
     {QT_TRANSLATE_NOOP("frmManual", "Game Tips"), 1300},
     {QT_TRANSLATE_NOOP("frmManual", "The Player Rating System"), 1400},
     {QT_TRANSLATE_NOOP("frmManual", "A Network Duel"), 1500},
+    {QT_TRANSLATE_NOOP("frmManual", "Watching Sets Again"), 1600},
     {"-", 0},
     {QT_TRANSLATE_NOOP("frmManual", "About Varnholt"), frmManual::kAboutBox},
     {QT_TRANSLATE_NOOP("frmManual", "About Zor Software"), Manual::kMakerTopic},

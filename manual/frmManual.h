@@ -22,7 +22,7 @@ class frmManual : public QWidget {
  public:
   frmManual();
 
-  static constexpr int kItems = 16;
+  static constexpr int kItems = 17;
   // The number each menu item carries: a string resource or an action.
   static constexpr std::int16_t kAboutBox = 7777;
   static constexpr std::int16_t kMailLink = 1111;
@@ -53,7 +53,7 @@ class frmManual : public QWidget {
   QLabel* labelHelpTopic = nullptr;
   QPlainTextEdit* txtManual = nullptr;
   QMenu* menuHelpMenu = nullptr;
-  // Items 1..15 of the menu (index 0 unused); separators included.
+  // Items 1..kItems of the menu (index 0 unused); separators included.
   std::array<QAction*, kItems + 1> menuHelpTopic{};
 
   void Form_Load();

@@ -1401,7 +1401,7 @@ The options. The second tab, The Options, holds the choices that apply to every 
 
 The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.
 
-Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window: the sets kept, the newest first, with their date, players, rounds and winner. Choose one and press Watch (or double-click it): the set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move, Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. Nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window, and its Close button to the Player List. A replay that has been damaged or edited is refused with a message saying which line is wrong. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number.</source>
+Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window, where you can watch any of them again: see Watching Sets Again.</source>
         <comment>1100</comment>
         <translation>In der Spielerliste fängt jedes Spiel an. Sie zeigt alle eingetragenen Spieler mit ihren gespielten und gewonnenen Partien, ihren Punkten im Schnitt und ihrem aktuellen Rang. Die Liste steht in der Datei Varnholt.Data in deinem eigenen Datenordner (~/.local/share/Varnholt, wenn das Spiel nicht mit --data-dir gestartet wird), so dass die Wertung beim nächsten Mal wieder da ist.
 
@@ -1413,7 +1413,7 @@ Die Optionen. Die zweite Registerkarte, Die Optionen, enthält, was für jede Pa
 
 Die übrigen Knöpfe. Der Hilfe-Knopf (oder F1) öffnet diese Anleitung, der Mail-Knopf schreibt einem Freund eine E-Mail über das Spiel, und der Knopf zum Beenden (oder Esc) beendet das Programm nach einer Sicherheitsfrage.
 
-Partien noch einmal ansehen. Jede Partie, die du spielst, wird aufbewahrt, auch eine, die du vorzeitig verlässt. Der Film-Knopf (oder Alt+R) öffnet das Fenster mit den Wiederholungen: die gespeicherten Partien, die neueste zuerst, mit Datum, Spielern, Runden und Sieger. Wähl eine aus und drück Ansehen (oder doppelklick sie): Die Partie läuft im Spielfenster noch einmal ab, mit ihren Schlachtfeldern, Schüssen, Meteoren, Blitzen und Übersichten, genau wie sie war. Pause hält sie vor dem nächsten Zug an, Nächster Schuss macht diesen Zug sofort, und Nächste Runde eilt zur nächsten Runde; der Schieber Spieltempo wirkt wie im Spiel. Nichts, was du ansiehst, ändert die Wertung. Wiederholung schließen (oder Esc) führt zurück zum Fenster der Wiederholungen, und dessen Knopf Schließen zur Spielerliste. Eine beschädigte oder bearbeitete Wiederholung wird abgewiesen, mit einer Meldung, welche Zeile nicht stimmt. Die neuesten 200 Partien werden im Ordner replays neben der Spielerliste aufbewahrt; die Einstellung ReplaysKept ändert die Zahl.</translation>
+Partien noch einmal ansehen. Jede Partie, die du spielst, wird aufbewahrt, auch eine, die du vorzeitig verlässt. Der Film-Knopf (oder Alt+R) öffnet das Fenster mit den Wiederholungen, wo du jede davon noch einmal ansehen kannst: siehe Partien noch einmal ansehen.</translation>
     </message>
     <message>
         <source>Two players at two computers can fight one set, each at their own screen. The two computers must reach each other: on one local network this simply works; across the internet the host&apos;s router must pass the port on to the host&apos;s computer.
@@ -1439,6 +1439,27 @@ Die Spieler wählen. Sobald ihr verbunden seid, wählt jeder seinen eigenen Spie
 Während der Partie. Die Einstellungen des Gastgebers bestimmen die Runden, Wind, Meteore und Blitze; Ton, Flugbahn und Spieltempo wählt jeder Spieler selbst. Nach jedem Schuss prüfen beide Spiele, dass sie noch übereinstimmen. Tun sie es nicht, geht die Verbindung verloren oder schweigt das andere Spiel 15 Sekunden lang, wird die Partie mit einer Meldung auf beiden Bildschirmen abgebrochen.
 
 Die Wertung. Jeder Computer trägt nur seinen eigenen Spieler ein, nach denselben Regeln wie bei einer Partie an einem Computer; der andere Spieler wird nie in deine Liste aufgenommen. Eine vorzeitig beendete Partie ändert niemandes Wertung. Auf der Befehlszeile richtet varnholt --host [PORT] [--code NNNN] ein Duell aus, und varnholt --join HOST[:PORT] --code NNNN nimmt daran teil.</translation>
+    </message>
+    <message>
+        <source>Every set you play is kept, even one you leave early, and can be watched again: to see how a set was won, to show it to a friend, or to send it along with a report of something that went wrong.
+
+The Replays window. The film button of the Player List (or Alt+R) opens it: the sets kept, the newest first, with their date, players, rounds and winner; a set that was left before its end is marked as left. Choose one and press Watch (or double-click it, or press Enter). Help (or F1) opens this topic, and Close (or Esc) goes back to the Player List.
+
+Watching. The set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move and Play goes on; Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. The controls that would change the set are greyed, and nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window.
+
+Damaged replays. Before a set is shown it is played through the rules of the game and checked shot by shot. A replay that has been damaged or edited is refused with a message saying which line is wrong, and one that does not agree with the set it was made from is not shown.
+
+Where they are kept. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number, and the oldest go first. Replays never change the Player List. From the command line, varnholt --replay FILE opens a kept set in the game window, and varnholt --replay FILE --verify checks one without showing it.</source>
+        <comment>1600</comment>
+        <translation>Jede Partie, die du spielst, wird aufbewahrt, auch eine, die du vorzeitig verlässt, und lässt sich noch einmal ansehen: um zu sehen, wie eine Partie gewonnen wurde, um sie einem Freund zu zeigen oder um sie einer Meldung über einen Fehler beizulegen.
+
+Das Fenster der Wiederholungen. Der Film-Knopf der Spielerliste (oder Alt+R) öffnet es: die gespeicherten Partien, die neueste zuerst, mit Datum, Spielern, Runden und Sieger; eine Partie, die vor ihrem Ende verlassen wurde, ist als verlassen markiert. Wähl eine aus und drück Ansehen (oder doppelklick sie, oder drück die Eingabetaste). Hilfe (oder F1) öffnet dieses Thema, und Schließen (oder Esc) führt zurück zur Spielerliste.
+
+Ansehen. Die Partie läuft im Spielfenster noch einmal ab, mit ihren Schlachtfeldern, Schüssen, Meteoren, Blitzen und Übersichten, genau wie sie war. Pause hält sie vor dem nächsten Zug an, und Weiter lässt sie weiterlaufen; Nächster Schuss macht diesen Zug sofort, und Nächste Runde eilt zur nächsten Runde; der Schieber Spieltempo wirkt wie im Spiel. Die Bedienelemente, die die Partie ändern würden, sind ausgegraut, und nichts, was du ansiehst, ändert die Wertung. Wiederholung schließen (oder Esc) führt zurück zum Fenster der Wiederholungen.
+
+Beschädigte Wiederholungen. Bevor eine Partie gezeigt wird, wird sie nach den Regeln des Spiels durchgespielt und Schuss für Schuss geprüft. Eine beschädigte oder bearbeitete Wiederholung wird abgewiesen, mit einer Meldung, welche Zeile nicht stimmt, und eine, die nicht zu der Partie passt, aus der sie entstand, wird nicht gezeigt.
+
+Wo sie aufbewahrt werden. Die neuesten 200 Partien werden im Ordner replays neben der Spielerliste aufbewahrt; die Einstellung ReplaysKept ändert die Zahl, und die ältesten gehen zuerst. Wiederholungen ändern die Spielerliste nie. Von der Befehlszeile aus öffnet varnholt --replay DATEI eine gespeicherte Partie im Spielfenster, und varnholt --replay DATEI --verify prüft eine, ohne sie zu zeigen.</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1979,10 @@ Möchtest du dieses Thema stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>A Network Duel</source>
         <translation>Ein Netzwerkduell</translation>
+    </message>
+    <message>
+        <source>Watching Sets Again</source>
+        <translation>Partien noch einmal ansehen</translation>
     </message>
 </context>
 <context>

@@ -1400,7 +1400,7 @@ The options. The second tab, The Options, holds the choices that apply to every 
 
 The other buttons. The Help button (or F1) opens this manual, the mail button writes a mail telling a friend about the game, and the Quit button (or Esc) ends the program after asking whether you are sure.
 
-Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window: the sets kept, the newest first, with their date, players, rounds and winner. Choose one and press Watch (or double-click it): the set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move, Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. Nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window, and its Close button to the Player List. A replay that has been damaged or edited is refused with a message saying which line is wrong. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number.</source>
+Watching sets again. Every set you play is kept, even one you leave early. The film button (or Alt+R) opens the Replays window, where you can watch any of them again: see Watching Sets Again.</source>
         <comment>1100</comment>
         <translation>Tout commence par la liste des joueurs. Elle affiche tous les joueurs inscrits, avec les parties jouées et gagnées par chacun, leur score moyen et leur classement actuel. La liste est gardée dans le fichier Varnholt.Data de votre dossier de données (~/.local/share/Varnholt, sauf si le jeu est lancé avec --data-dir) : le classement vous attend donc à la prochaine partie.
 
@@ -1412,7 +1412,7 @@ Les options. Le deuxième onglet, Les options, réunit les choix valables pour t
 
 Les autres boutons. Le bouton d&apos;aide (ou F1) ouvre ce manuel, le bouton de courriel écrit à un ami pour lui parler du jeu, et le bouton Quitter (ou Échap) ferme le programme après vous avoir demandé si vous êtes sûr.
 
-Revoir des parties. Chaque partie jouée est gardée, même celle que vous quittez avant la fin. Le bouton pellicule (ou Alt+R) ouvre la fenêtre des rediffusions : les parties gardées, la plus récente en tête, avec leur date, leurs joueurs, leurs manches et leur vainqueur. Choisissez-en une et appuyez sur Revoir (ou double-cliquez dessus) : la partie se rejoue dans la fenêtre de jeu avec ses champs de bataille, ses tirs, ses météores, ses éclairs et ses bilans, exactement comme elle s&apos;est déroulée. Pause l&apos;arrête avant le coup suivant, Tir suivant joue ce coup tout de suite et Manche suivante passe vite à la manche suivante ; le curseur Vitesse du jeu agit comme en partie. Rien de ce que vous regardez ne change le classement. Fermer (ou Échap) ramène à la fenêtre des rediffusions, et son bouton Fermer à la liste des joueurs. Une rediffusion endommagée ou modifiée est refusée, avec un message qui indique la ligne fautive. Les 200 parties les plus récentes sont gardées dans le dossier replays à côté de la liste des joueurs ; le réglage ReplaysKept change ce nombre.</translation>
+Revoir des parties. Chaque partie jouée est gardée, même celle que vous quittez avant la fin. Le bouton pellicule (ou Alt+R) ouvre la fenêtre des rediffusions, où vous pouvez revoir chacune d&apos;elles : voir Revoir des parties.</translation>
     </message>
     <message>
         <source>Two players at two computers can fight one set, each at their own screen. The two computers must reach each other: on one local network this simply works; across the internet the host&apos;s router must pass the port on to the host&apos;s computer.
@@ -1438,6 +1438,27 @@ Choisir les joueurs. Une fois reliés, chacun choisit son propre joueur dans sa 
 Pendant la partie. Les options de l&apos;hôte décident des manches, du vent, des météores et de la foudre ; le son, la trajectoire et la vitesse du jeu sont propres à chaque joueur. Après chaque tir, les deux jeux vérifient qu&apos;ils sont toujours d&apos;accord. S&apos;ils ne le sont plus, si la liaison est perdue ou si l&apos;autre jeu reste muet pendant 15 secondes, la partie est abandonnée avec un message sur les deux écrans.
 
 Le classement. Chaque ordinateur n&apos;inscrit que son propre joueur, selon les mêmes règles qu&apos;une partie sur un seul ordinateur ; l&apos;autre joueur n&apos;est jamais ajouté à votre liste. Une partie terminée avant la fin ne change le classement de personne. En ligne de commande, varnholt --host [PORT] [--code NNNN] héberge un duel et varnholt --join HOST[:PORT] --code NNNN le rejoint.</translation>
+    </message>
+    <message>
+        <source>Every set you play is kept, even one you leave early, and can be watched again: to see how a set was won, to show it to a friend, or to send it along with a report of something that went wrong.
+
+The Replays window. The film button of the Player List (or Alt+R) opens it: the sets kept, the newest first, with their date, players, rounds and winner; a set that was left before its end is marked as left. Choose one and press Watch (or double-click it, or press Enter). Help (or F1) opens this topic, and Close (or Esc) goes back to the Player List.
+
+Watching. The set is played again in the game window with its battlefields, shots, meteors, lightning and summaries, exactly as it happened. Pause holds it before the next move and Play goes on; Next Shot makes that move at once and Next Round hurries on to the next round; the Game Speed slider works as in a game. The controls that would change the set are greyed, and nothing you watch changes the standings. Close Replay (or Esc) goes back to the Replays window.
+
+Damaged replays. Before a set is shown it is played through the rules of the game and checked shot by shot. A replay that has been damaged or edited is refused with a message saying which line is wrong, and one that does not agree with the set it was made from is not shown.
+
+Where they are kept. The newest 200 sets are kept in the folder replays beside the Player List; the setting ReplaysKept changes the number, and the oldest go first. Replays never change the Player List. From the command line, varnholt --replay FILE opens a kept set in the game window, and varnholt --replay FILE --verify checks one without showing it.</source>
+        <comment>1600</comment>
+        <translation>Chaque partie jouée est gardée, même celle que vous quittez avant la fin, et peut être revue : pour voir comment une partie a été gagnée, pour la montrer à un ami ou pour la joindre au signalement d&apos;un problème.
+
+La fenêtre des rediffusions. Le bouton pellicule de la liste des joueurs (ou Alt+R) l&apos;ouvre : les parties gardées, la plus récente en tête, avec leur date, leurs joueurs, leurs manches et leur vainqueur ; une partie quittée avant la fin est marquée comme abandonnée. Choisissez-en une et appuyez sur Revoir (ou double-cliquez dessus, ou appuyez sur Entrée). Aide (ou F1) ouvre ce sujet, et Fermer (ou Échap) ramène à la liste des joueurs.
+
+Revoir. La partie se rejoue dans la fenêtre de jeu avec ses champs de bataille, ses tirs, ses météores, ses éclairs et ses bilans, exactement comme elle s&apos;est déroulée. Pause l&apos;arrête avant le coup suivant et Lecture la relance ; Tir suivant joue ce coup tout de suite et Manche suivante passe vite à la manche suivante ; le curseur Vitesse du jeu agit comme en partie. Les commandes qui changeraient la partie sont grisées, et rien de ce que vous regardez ne change le classement. Fermer (ou Échap) ramène à la fenêtre des rediffusions.
+
+Rediffusions endommagées. Avant d&apos;être montrée, une partie est rejouée selon les règles du jeu et vérifiée tir par tir. Une rediffusion endommagée ou modifiée est refusée, avec un message qui indique la ligne fautive, et une rediffusion qui ne correspond pas à la partie dont elle provient n&apos;est pas montrée.
+
+Où elles sont gardées. Les 200 parties les plus récentes sont gardées dans le dossier replays à côté de la liste des joueurs ; le réglage ReplaysKept change ce nombre, et les plus anciennes partent les premières. Les rediffusions ne changent jamais la liste des joueurs. En ligne de commande, varnholt --replay FICHIER ouvre une partie gardée dans la fenêtre de jeu, et varnholt --replay FICHIER --verify en vérifie une sans la montrer.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1978,10 @@ Voulez-vous plutôt enregistrer ce sujet dans un fichier PDF ?</translation>
     <message>
         <source>A Network Duel</source>
         <translation>Un duel en réseau</translation>
+    </message>
+    <message>
+        <source>Watching Sets Again</source>
+        <translation>Revoir des parties</translation>
     </message>
 </context>
 <context>

@@ -40,9 +40,9 @@ TEST_F(ManualTest, OpensOnTheTopicAskedForWithItsCheckMarkCaptionsAndTips) {
   const QList<QAction*> actions = ManualProbe(w).menuHelpMenu->actions();
   ASSERT_EQ(actions.size(), frmManual::kItems);
   const QString captions[] = {"Overview", "-", "Getting the Players' Names", "Playing the Game", "-",
-                              "Game Tips", "The Player Rating System", "A Network Duel", "-", "About Varnholt",
-                              "About Zor Software", "-", "Email Zor Software", "Visit Zor Software's Web Page",
-                              "-", "Exit this Menu"};
+                              "Game Tips", "The Player Rating System", "A Network Duel", "Watching Sets Again",
+                              "-", "About Varnholt", "About Zor Software", "-", "Email Zor Software",
+                              "Visit Zor Software's Web Page", "-", "Exit this Menu"};
   for (int i = 1; i <= frmManual::kItems; ++i) {
     EXPECT_EQ(actions[i - 1], ManualProbe(w).menuHelpTopic[i]);
     EXPECT_EQ(actions[i - 1]->isSeparator(), captions[i - 1] == "-") << i;
@@ -71,7 +71,7 @@ TEST_F(ManualTest, TheWindowKeepsItsDesignedPlaces) {
 
 TEST_F(ManualTest, EveryTopicShowsItsTextAloneCheckedAndIsALongRead) {
   frmManual* w = Open(1);
-  const struct { int item; int resource; } topics[] = {{1, 1000}, {3, 1100}, {4, 1200}, {6, 1300}, {7, 1400}, {8, 1500}, {11, 1900}};
+  const struct { int item; int resource; } topics[] = {{1, 1000}, {3, 1100}, {4, 1200}, {6, 1300}, {7, 1400}, {8, 1500}, {9, 1600}, {12, 1900}};
   for (const auto& t : topics) {
     SCOPED_TRACE(t.item);
     Choose(w, t.item);
@@ -107,7 +107,7 @@ TEST_F(ManualTest, TheMakersTopicGivesTheContactDetailsOfTheSettings) {
     ini.write(c.ini);
     ini.close();
     frmManual* w = Open(1);
-    Choose(w, 11);
+    Choose(w, 12);
     const QString text = ManualProbe(w).txtManual->toPlainText();
     EXPECT_TRUE(text.startsWith("Varnholt is made by " + c.name + ".")) << text.toStdString();
     EXPECT_TRUE(text.contains("By post:\n" + c.name + "\n" + c.address + "\n")) << text.toStdString();
@@ -130,7 +130,7 @@ TEST_F(ManualTest, NonTopicItemsAndTheShownTopicChangeNothing) {
   const int scrolled = bar->value();
   const QString text = ManualProbe(w).txtManual->toPlainText();
 
-  for (int item : {2, 4, 5, 9, 10, 12, 13, 14, 15, 16}) {
+  for (int item : {2, 4, 5, 10, 11, 13, 14, 15, 16, 17}) {
     SCOPED_TRACE(item);
     Choose(w, item);
     EXPECT_EQ(w->CurrentTopic, 4);
@@ -161,7 +161,7 @@ TEST_F(ManualTest, NonTopicItemsAndTheShownTopicChangeNothing) {
 TEST_F(ManualTest, ALinkThatCannotOpenIsReportedOnceAndTheTopicStays) {
   frmManual* w = Open(1);
   fakes.links.succeed = false;
-  Choose(w, 14);
+  Choose(w, 15);
   ASSERT_EQ(fakes.prompter.messages.size(), 1);
   EXPECT_EQ(fakes.prompter.messages[0].request.text, "Could not establish an internet connection!");
   EXPECT_EQ(w->CurrentTopic, 1);
@@ -169,8 +169,8 @@ TEST_F(ManualTest, ALinkThatCannotOpenIsReportedOnceAndTheTopicStays) {
 
 TEST_F(ManualTest, PrintsTheTopicStillShownAfterTheAboutBoxWithItsUnderlinedHeading) {
   frmManual* w = Open(1);
+  Choose(w, 12);
   Choose(w, 11);
-  Choose(w, 10);
   Click(ManualProbe(w).cmdPrintHelp);
   ASSERT_TRUE(printing.last);
   const RecordingPage& page = *printing.last;

@@ -6,14 +6,19 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/Random.h"
+#include "common/StringTable.h"
 #include "game/GameWindowFixture.h"
 #include "game/ReplayStore.h"
 #include "game/ReplayWatch.h"
 #include "game/SetReplay.h"
 #include "game/frmReplays.h"
+#include "manual/ManualProbe.h"
+#include "manual/frmManual.h"
 #include "roster/frmGetPlayers.h"
 #include "roster/RosterFixture.h"
 
@@ -148,6 +153,30 @@ TEST_F(WatchReplayTest, NextRoundHurriesToTheNextRoundAndPauseTogglesItsCaption)
   EXPECT_EQ(session().GameSpeed, 99);
   ASSERT_TRUE(WaitFor([&] { return watched && watched->RoundNumber() == 2; }, 20000));
   EXPECT_EQ(session().GameSpeed, 40) << "the viewer's speed again";
+}
+
+// F1 and Help open the manual over the window on the topic about watching sets again.
+TEST_F(WatchReplayTest, HelpOpensTheTopicOnWatchingSetsAgain) {
+  auto* replays = qobject_cast<frmReplays*>(WindowRegistry::Show("frmReplays"));
+  ASSERT_NE(replays, nullptr);
+  ProcessEvents();
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "F1" : "Help button");
+    if (byKey) {
+      QTest::keyClick(replays->grid, Qt::Key_F1);
+    } else {
+      replays->findChild<ZorButton*>("cmdHelp")->Click();
+    }
+    ProcessEvents();
+    auto* manual = WindowRegistry::Find<frmManual>("frmManual");
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_EQ(ManualProbe(manual).labelHelpTopic->text(), "Watching Sets Again");
+    EXPECT_EQ(ManualProbe(manual).txtManual->toPlainText(), LoadResString(1600));
+    QTest::keyClick(ManualProbe(manual).txtManual, Qt::Key_Escape);
+    ProcessEvents();
+    ASSERT_EQ(WindowRegistry::Find("frmManual"), nullptr);
+  }
 }
 
 // A set left in its first round is kept as well, marked as left, and still checks out.

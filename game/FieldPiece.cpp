@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "game/SameLookWhenDisabled.h"
+
 FieldPiece::FieldPiece(const QString& picture, QWidget* parent)
     : QWidget(parent), picture_(QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -39,6 +41,12 @@ void FieldPiece::paintEvent(QPaintEvent*) {
   if (picture.isNull()) return;
   QPainter painter(this);
   painter.drawImage(QRectF(rect()), picture);
+}
+
+// Enabled or not it looks the same, so a change of state draws nothing (the field under it
+// would be drawn again too).
+void FieldPiece::changeEvent(QEvent* event) {
+  if (!EnabledChangeWithoutRepaint(this, event)) QWidget::changeEvent(event);
 }
 
 void FieldPiece::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // For a widget that looks the same enabled or disabled (the game window's own background, the
-// battlefield): what QWidget does when the state changes, but the repaint, which for these two
-// is most of the window at every lightning strike. Their children still repaint themselves.
+// battlefield, the pieces on it): what QWidget does when the state changes, but the repaint,
+// which for the first two is most of the window. Their children still repaint themselves.
 
 #include <QAccessible>
 #include <QEvent>

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/GameLayout.h"
 #include "game/PlayGameControls.h"
@@ -78,6 +79,7 @@ class frmPlayGame : public QWidget {
   void ReplayDisagrees(const QString& why);
   void ShowMeteor(std::optional<game::Meteor> meteor);
   void ShowLightning(const std::optional<game::Lightning>& strike);
+  void KeepControlsLook(bool keep);
   void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
@@ -135,6 +137,7 @@ class frmPlayGame : public QWidget {
   int drawWidth_ = 1;  // the width bolts are drawn at: the ground's until a burst or meteor
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
+  std::vector<QPointer<QWidget>> lookKept_;  // controls not repainted during a strike
   std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
   std::string replayLog_;
   QDateTime replayStarted_;

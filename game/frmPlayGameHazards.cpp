@@ -62,6 +62,7 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
   }
   SetHazardTimers(false, false);
   const QPointer<QWidget> focus = focusWidget();
+  KeepControlsLook(true);
   setEnabled(false);
   const QImage before = ui_.picGameField->SaveScreen();
   hazards_->PlayStrike(*strike, drawWidth_, [this, before, focus, thunder = QString::fromStdString(strike->thunder)] {
@@ -69,6 +70,7 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
     ui_.picGameField->RestoreScreen(before);
     Support::After(this, 2 * Second(), [this, focus] {
       setEnabled(true);
+      KeepControlsLook(false);
       if (focus) focus->setFocus(Qt::OtherFocusReason);
       play_.EndLightning();
       if (watch_) return watch_->HumanTurn(play_);
@@ -76,4 +78,20 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
       if (duel_) PumpDuel();
     });
   });
+}
+
+// A strike takes every input from the window, as a disabled window does, but its controls do
+// not turn grey for the two seconds: that would repaint all of them twice, most of a strike's
+// drawing. Once enabled again they are repainted as they are.
+void frmPlayGame::KeepControlsLook(bool keep) {
+  if (!keep) {
+    for (const QPointer<QWidget>& w : std::exchange(lookKept_, {}))
+      if (w) w->setUpdatesEnabled(true);
+    return;
+  }
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w == ui_.picGameField || w->isWindow() || !w->updatesEnabled()) continue;
+    w->setUpdatesEnabled(false);
+    lookKept_.emplace_back(w);
+  }
 }

@@ -60,6 +60,7 @@ void frmPlayGame::StopEverything() {
   animation_->Stop();
   burst_->Stop();
   hazards_->Stop();
+  KeepControlsLook(false);
 }
 
 void frmPlayGame::CloseAndShowPlayers() {

@@ -3,7 +3,9 @@
 // timers tick in real time; the fake clock decides whether a tick may start anything.
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <vector>
 
 #include "GameWindowFixture.h"
@@ -138,25 +140,47 @@ class PaintLog : public QObject {
   }
 };
 
+// A strike takes the input but leaves the controls' look: they are not greyed for the two
+// seconds, and afterwards the window shows what it would if drawn afresh.
 TEST_F(HazardWindowTest, AStrikeRepaintsWhatChangesLookButNeverTheWholeField) {
   OpenWith(false, true, false);
   OutOfBounds();  // a trajectory on the screen-only layer
   ASSERT_TRUE(WaitForHuman());
   PaintLog field;
   ui.picGameField->installEventFilter(&field);
+  const auto shown = [&] {
+    ProcessEvents();
+    return game_->screen()->grabWindow(game_->winId()).toImage();
+  };
   // What the window shows against the window drawn afresh (paints that are not the game's):
   // any part not repainted differs.
   auto upToDate = [&] {
-    ProcessEvents();
     ui.picGameField->removeEventFilter(&field);
-    const bool same = game_->screen()->grabWindow(game_->winId()).toImage() == game_->grab().toImage();
+    const bool same = shown() == game_->grab().toImage();
     ui.picGameField->installEventFilter(&field);
     return same;
   };
-  Idle(12);
+  // All but the battlefield, where the bolts are.
+  const QRect fieldArea(ui.picGameField->mapTo(game_, QPoint(0, 0)) * game_->devicePixelRatio(),
+                        ui.picGameField->size() * game_->devicePixelRatio());
+  const auto controls = [&](QImage image) {
+    QPainter(&image).fillRect(fieldArea, Qt::black);
+    return image;
+  };
+  // A slider with the focus has the focus ring around it, which the strike takes away.
+  QScrollBar* slider = ui.scrollSpeed[static_cast<std::size_t>(game_->Turn())];
+  slider->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(slider->hasFocus());
+  Idle(11);
+  const QImage before = controls(shown());
+  field.paints.clear();
+  Idle(1);
   ScriptHit(true);
   ASSERT_TRUE(StrikeBegins());
-  EXPECT_TRUE(upToDate()) << "the greyed controls show";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !field.paints.empty(); }, 1000)) << "the bolts show";
+  EXPECT_FALSE(ui.cmdShoot->isEnabled());
+  EXPECT_FALSE(slider->isEnabled());
+  EXPECT_TRUE(controls(shown()) == before) << "the controls look as they did";
   ASSERT_TRUE(StrikeEnds());
   EXPECT_TRUE(upToDate()) << "the controls are back and the bolts gone";
   ASSERT_FALSE(field.paints.empty()) << "the bolts were drawn";

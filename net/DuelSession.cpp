@@ -104,35 +104,44 @@ void DuelSession::Finish() {
   s->deleteLater();
 }
 
-void DuelSession::Attach(int fd, const QString&) {
+Duel* DuelSession::NewDuel(int fd) {
   auto* connection = new Connection(fd, Timing{});
-  duel_ = new Duel(role_, code_, options_, connection, this);
-  connection->setParent(duel_);
+  auto* duel = new Duel(role_, code_, options_, connection, this);
+  connection->setParent(duel);
+  return duel;
+}
+
+void DuelSession::Attach(int fd, const QString&) {
+  duel_ = NewDuel(fd);
   SetStatus(QCoreApplication::translate("DuelSession", "Checking the join code..."));
+  connect(duel_, &Duel::Paired, this, &DuelSession::AnnouncePaired);
   Adopt(duel_);
 }
 
 void DuelSession::Greet(int fd) {
-  auto* connection = new Connection(fd, Timing{});
-  auto* knock = new Duel(role_, code_, options_, connection, this);
-  connection->setParent(knock);
+  Duel* knock = NewDuel(fd);
   greeting_.push_back(knock);
   connect(knock, &Duel::Paired, this, [this, knock] {
     std::erase(greeting_, knock);
     duel_ = knock;
-    StopListening();  // the duel has its second player: no one else may connect
     for (Duel* other : std::exchange(greeting_, {})) {
       other->TurnAway();
       other->deleteLater();
     }
     Adopt(knock);
-    SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
-    emit Paired();
+    AnnouncePaired();
   });
   connect(knock, &Duel::Ended, this, [this, knock](DuelEnd why, const QString& message) {
     if (std::erase(greeting_, knock)) Refused(knock, why, message);
   });
   SetStatus(QCoreApplication::translate("DuelSession", "Checking the join code..."));
+}
+
+// The duel has its second player: no one else may connect, and each side picks its player.
+void DuelSession::AnnouncePaired() {
+  StopListening();
+  SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
+  emit Paired();
 }
 
 // A knock that ended before it was paired: the host goes on waiting. The friend may have
@@ -152,12 +161,6 @@ void DuelSession::Refused(Duel* knock, DuelEnd why, const QString& message) {
 
 // The duel this copy plays from now on: what the Player List hears of it.
 void DuelSession::Adopt(Duel* duel) {
-  if (role_ == Role::Join) {
-    connect(duel, &Duel::Paired, this, [this] {
-      SetStatus(QCoreApplication::translate("DuelSession", "Connected: pick your player"));
-      emit Paired();
-    });
-  }
   connect(duel, &Duel::RemotePicked, this, [this](const QString& name) {
     SetStatus(QCoreApplication::translate("DuelSession", "%1 is ready").arg(name));
   });

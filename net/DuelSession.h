@@ -63,9 +63,11 @@ class DuelSession : public QObject {
 
  private:
   DuelSession(Role role, QString code, DuelOptions options);
+  Duel* NewDuel(int fd);
   void Attach(int fd, const QString& peer);
   void Greet(int fd);
   void Adopt(Duel* duel);
+  void AnnouncePaired();
   void Refused(Duel* knock, DuelEnd why, const QString& message);
   void SetStatus(const QString& status);
   void StopListening();

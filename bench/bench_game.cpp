@@ -1,6 +1,8 @@
 // Timing figures of the game window: flight pacing against its nominal length, battlefield
 // generation and drawing per layout, and the CPU the process uses while a human is idle.
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. `bench_game events
+// [N]` gives only the CPU of N fixed meteors and strikes (under X, as `bash bench/run.sh` runs it,
+// for what a player's program spends).
 
 #include <sys/resource.h>
 
@@ -11,10 +13,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "button/ZorButton.h"
 #include "shell/QtServices.h"
@@ -230,6 +235,8 @@ class QuietClock : public ::Clock {
  public:
   qint64 seconds = 0;
   QDateTime Now() const override { return QDateTime::currentDateTime().addSecs(seconds); }
+  // As the program's clock: without a time-zone lookup at every look at the time.
+  QDateTime NowUtc() const override { return QDateTime::currentDateTimeUtc().addSecs(seconds); }
 };
 
 // The game's services with this chance and clock, and both hazard boxes checked.
@@ -325,6 +332,108 @@ void HazardTurnCpu(Services services) {
   }
 }
 
+// As WaitUntil, but asleep between looks, so the waiting adds next to no CPU of its own.
+void WaitAsleep(const std::function<bool()>& done, int timeoutMs = 30000) {
+  QEventLoop loop;
+  QTimer look;
+  QElapsedTimer t;
+  t.start();
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done() || t.elapsed() > timeoutMs) loop.quit();
+  });
+  look.start(250);
+  if (!done()) loop.exec();
+}
+
+// Chance that misses at every tick until armed; then the next tick hits, and the event is
+// planned from a seed of its own, so that every build draws the very same meteors and strikes.
+class FixedEventRandom : public RandomSource {
+ public:
+  MersenneRandom field{777};
+  void Arm(std::uint64_t seed) {
+    plan_.emplace(seed);
+    hit_ = true;
+  }
+  void Miss() { plan_.reset(); }
+  bool open = true;  // while the set is opened, the field and the first turn come from `field`
+  double Next() override {
+    if (open) return field.Next();
+    if (!plan_) return 0.999;
+    if (std::exchange(hit_, false)) return 0.0;
+    return plan_->Next();
+  }
+
+ private:
+  std::optional<MersenneRandom> plan_;
+  bool hit_ = false;
+};
+
+// The CPU of one meteor and of one strike, each planned from a fixed seed over the same field,
+// from the tick that brings it until it is over and shown (a strike: its bolts, the pause and
+// the two seconds after, then the controls taking input again). Each event in a fresh set, as
+// a strike comes once a turn. The same events in every build, so two builds compare fairly.
+void FixedEventCpu(Services services, int events) {
+  FixedEventRandom random;
+  QuietClock clock;
+  services.random = &random;
+  services.clock = &clock;
+  SetServices(services);
+  std::printf("Fixed events in a human turn (seeds 1-%d, each in a fresh set), CPU of the whole process:\n", events);
+  for (const bool strike : {true, false}) {
+    Settings::WriteBoxSetting(Settings::Box::Meteors, !strike);
+    Settings::WriteBoxSetting(Settings::Box::Lightning, strike);
+    std::vector<double> all, enabling;
+    for (int seed = 1; seed <= events; ++seed) {
+      random.field.Seed(777);
+      random.open = true;
+      random.Miss();
+      frmPlayGame* game = OpenGame(2, 50);
+      random.open = false;
+      clock.seconds = 13;
+      // Woken now that the quiet time is over, rather than after twelve real seconds.
+      game->findChild<HazardTimer*>(strike ? "timerLightning" : "timerMeteors")->start();
+      Spin(1200);
+      const game::Phase during = strike ? game::Phase::LightningStrike : game::Phase::MeteorFalling;
+      const double cpu0 = CpuSeconds();
+      random.Arm(static_cast<std::uint64_t>(seed));
+      WaitAsleep([&] { return game->Play().phase() == during; }, 5000);
+      random.Miss();
+      // Taken as the window is enabled again, before the controls are repainted.
+      struct Enabling : QObject {
+        double cpu = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+          if (e->type() == QEvent::EnabledChange && static_cast<QWidget*>(o)->isEnabled()) cpu = CpuSeconds();
+          return false;
+        }
+      } enabling_;
+      game->installEventFilter(&enabling_);
+      WaitAsleep([&] { return game->Play().phase() != during; }, 20000);
+      if (strike) WaitAsleep([&] { return game->isEnabled(); });
+      WaitAsleep([&] { return !game->Animating(); });
+      Spin(300);
+      const double cpu = CpuSeconds();
+      all.push_back((cpu - cpu0) * 1e3);
+      game->removeEventFilter(&enabling_);
+      if (strike) enabling.push_back((cpu - enabling_.cpu) * 1e3);
+      clock.seconds = 0;
+      CloseGame(game);
+    }
+    const auto line = [](const std::vector<double>& v) {
+      std::vector<double> sorted = v;
+      std::sort(sorted.begin(), sorted.end());
+      double sum = 0;
+      QString each;
+      for (double x : v) {
+        sum += x;
+        each += QString::asprintf(" %.1f", x);
+      }
+      return QString::asprintf("median %.1f ms, mean %.1f ms (%s)", At(sorted, 0.5), sum / v.size(), qPrintable(each.mid(1)));
+    };
+    std::printf("  %-7s %s\n", strike ? "strike" : "meteor", qPrintable(line(all)));
+    if (strike) std::printf("  of it the controls taking input again: %s\n", qPrintable(line(enabling)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,6 +442,9 @@ int main(int argc, char** argv) {
   // The benchmark's settings stay out of the user's own.
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // The fixed events are drawn as the program draws them: by plain X image requests.
+  const bool events = argc > 1 && std::strcmp(argv[1], "events") == 0;
+  if (events && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   SetUpApplication();
@@ -341,6 +453,11 @@ int main(int argc, char** argv) {
   production.random.Seed(12345);
   SetServices(production.AsServices());
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+  // `bench_game events [N]` gives only the fixed events.
+  if (events) {
+    FixedEventCpu(production.AsServices(), argc > 2 ? std::atoi(argv[2]) : 8);
+    return 0;
+  }
   FlightPacing();
   FlightSpread();
   FieldDrawing();

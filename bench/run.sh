@@ -21,5 +21,7 @@ for b in "$build"/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== bench_game events"
+"$build/bench_game" events
 echo "== startup_vs_bare.sh"
 bash "$here/startup_vs_bare.sh" "$build"

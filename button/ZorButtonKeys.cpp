@@ -84,10 +84,10 @@ void ZorButton::keyReleaseEvent(QKeyEvent* e) {
 
 void ZorButton::focusInEvent(QFocusEvent*) {
   look_.HasFocus = true;
-  DrawButton(lastState_, true);
+  DrawButtonLater(lastState_);
 }
 
 void ZorButton::focusOutEvent(QFocusEvent*) {
   look_.HasFocus = false;
-  DrawButton(lastState_, true);
+  DrawButtonLater(lastState_);
 }

@@ -151,6 +151,8 @@ void ZorButton::DrawButton(int state, bool force) {
     return;
   }
   facePending_ = false;
+  faceLater_ = false;
+  drawnFor_ = CurrentFaceState(state);
 
   const qreal s = Scale();
   const QSize device = (QSizeF(look_.W, look_.H) * s).toSize();
@@ -184,14 +186,30 @@ void ZorButton::DrawButton(int state, bool force) {
     canDraw_ = couldDraw;
   }
   look_.CaptionMode = look.CaptionMode;
-  update();
+  if (!painting_) update();
+}
+
+ZorButton::FaceState ZorButton::CurrentFaceState(int state) const {
+  return {state, props_.Enabled && isEnabled(), look_.HasFocus, mouseIsOver_, IsDefault()};
+}
+
+void ZorButton::DrawButtonLater(int state) {
+  if (updatesEnabled() || !settled_) return DrawButton(state, true);
+  if (props_.CheckBoxBehaviour && props_.Value) state = zor::kStateDown;
+  lastState_ = state;
+  faceLater_ = true;
 }
 
 void ZorButton::Settle() {
-  if (settled_) return;
-  settled_ = true;
-  if (layoutPending_) LayoutCaptionNow();
-  if (facePending_) DrawButton(lastState_, true);
+  if (!settled_) {
+    settled_ = true;
+    if (layoutPending_) LayoutCaptionNow();
+    if (facePending_) DrawButton(lastState_, true);
+  }
+  // Not while the updates are off: the face drawn last is what the button shows.
+  if (!faceLater_ || !updatesEnabled()) return;
+  faceLater_ = false;
+  if (CurrentFaceState(lastState_) != drawnFor_) DrawButton(lastState_, true);
 }
 
 const ZorButton& ZorButton::Settled() const {
@@ -200,6 +218,8 @@ const ZorButton& ZorButton::Settled() const {
 }
 
 void ZorButton::paintEvent(QPaintEvent*) {
+  // A face drawn here is shown by this paint; asking for another would paint it twice.
+  painting_ = true;
   Settle();
   if (!face_.isNull() && face_.devicePixelRatio() != Scale()) {
     // Moved to a screen of another density: a see-through button needs a new snapshot,
@@ -213,6 +233,7 @@ void ZorButton::paintEvent(QPaintEvent*) {
     }
     DrawButton(lastState_, true);
   }
+  painting_ = false;
   QPainter p(this);
   if (face_.isNull()) return;
   p.drawImage(QPointF(0, 0), face_);
@@ -244,7 +265,7 @@ void ZorButton::changeEvent(QEvent* e) {
       // The stored Enabled follows only the button's own state; a disabled host changes the
       // look alone, so the button comes back as it was when the host is enabled again.
       props_.Enabled = !testAttribute(Qt::WA_ForceDisabled);
-      DrawButton(zor::kStateUp, true);
+      DrawButtonLater(zor::kStateUp);
       break;
     case QEvent::PaletteChange:
     case QEvent::ParentChange:

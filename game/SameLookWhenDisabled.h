@@ -4,6 +4,7 @@
 // which for the first two is most of the window. Their children still repaint themselves.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -18,3 +19,22 @@ inline bool EnabledChangeWithoutRepaint(QWidget* widget, QEvent* event) {
 #endif
   return true;
 }
+
+// While it lives, every widget of `window` but the window itself takes an enabled change that
+// way, so disabling the window and enabling it again leaves every control's look as it was
+// and repaints none of them.
+class SameLookWhileDisabled : public QObject {
+ public:
+  explicit SameLookWhileDisabled(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~SameLookWhileDisabled() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::EnabledChange || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == window_ || widget->window() != window_) return false;
+    return EnabledChangeWithoutRepaint(widget, event);
+  }
+
+ private:
+  QWidget* window_;
+};

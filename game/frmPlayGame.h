@@ -80,6 +80,8 @@ class frmPlayGame : public QWidget {
   void ShowMeteor(std::optional<game::Meteor> meteor);
   void ShowLightning(const std::optional<game::Lightning>& strike);
   void KeepControlsLook(bool keep);
+  // True while the mouse or the keyboard holds a control down.
+  static bool ControlHeld(QWidget* focus);
   void KeepRecord(const replay::Record& record);
   void StartRound();
   void DrawBattlefield();
@@ -138,6 +140,7 @@ class frmPlayGame : public QWidget {
   bool shootAfterMeteor_ = false;
   QPointer<QWidget> summary_;
   std::vector<QPointer<QWidget>> lookKept_;  // controls not repainted during a strike
+  std::unique_ptr<QObject> sameLook_;        // keeps the controls' enabled look during a strike
   std::unique_ptr<ReplayWatch> watch_;  // set while a replay is shown
   std::string replayLog_;
   QDateTime replayStarted_;

@@ -2,13 +2,18 @@
 
 #include "game/frmPlayGame.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QFocusFrame>
+#include <QGuiApplication>
 
+#include "button/ZorButton.h"
 #include "common/Support.h"
 #include "game/FieldSurface.h"
 #include "game/HazardAnimation.h"
 #include "game/HazardTimer.h"
 #include "game/ReplayWatch.h"
+#include "game/SameLookWhenDisabled.h"
 #include "game/WeatherPainter.h"
 #include "shell/Session.h"
 
@@ -82,16 +87,38 @@ void frmPlayGame::ShowLightning(const std::optional<game::Lightning>& strike) {
 
 // A strike takes every input from the window, as a disabled window does, but its controls do
 // not turn grey for the two seconds: that would repaint all of them twice, most of a strike's
-// drawing. Once enabled again they are repainted as they are.
+// drawing. They are not told of the change at all, so that none needs repainting when the
+// strike is over but the control that had the focus, with the panels holding it: it loses the
+// focus meanwhile, and is kept from repainting so that it and its focus ring look the same.
+// A control held down (a pressed button, a dragged slider) must hear of it, to let go: then
+// all of them only keep from repainting, and are repainted once at the end.
 void frmPlayGame::KeepControlsLook(bool keep) {
   if (!keep) {
+    sameLook_.reset();
     for (const QPointer<QWidget>& w : std::exchange(lookKept_, {}))
       if (w) w->setUpdatesEnabled(true);
     return;
   }
-  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w == ui_.picGameField || w->isWindow() || !w->updatesEnabled()) continue;
+  const auto freeze = [this](QWidget* w) {
+    if (!w->updatesEnabled()) return;
     w->setUpdatesEnabled(false);
     lookKept_.emplace_back(w);
+  };
+  QWidget* focus = focusWidget();
+  if (!ControlHeld(focus)) {
+    sameLook_ = std::make_unique<SameLookWhileDisabled>(this);
+    for (QWidget* w = focus; w && w != this && w != ui_.picGameField; w = w->parentWidget()) freeze(w);
+    // The window's focus ring goes with the focus; it too stays where it is on the screen.
+    for (QFocusFrame* ring : findChildren<QFocusFrame*>(QString(), Qt::FindDirectChildrenOnly)) freeze(ring);
+    return;
   }
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != ui_.picGameField && !w->isWindow()) freeze(w);
+}
+
+bool frmPlayGame::ControlHeld(QWidget* focus) {
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return true;
+  if (const auto* button = qobject_cast<QAbstractButton*>(focus)) return button->isDown();
+  if (const auto* button = qobject_cast<ZorButton*>(focus)) return button->LastState() == zor::kStateDown;
+  return false;
 }

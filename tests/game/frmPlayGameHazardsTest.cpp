@@ -57,8 +57,9 @@ TEST_F(HazardWindowTest, AStrikeWaitsForTwelveQuietSecondsAndTheWindowRefusesInp
   Idle(1);
   ASSERT_TRUE(StrikeBegins());
   EXPECT_FALSE(ui.timerLightning->isActive());
-  EXPECT_NE(ui.cmdShoot->Face(), shoot) << "Shoot shows that it takes no click";
-  EXPECT_NE(ui.cmdQuit->Face(), quit) << "Quit shows that it takes no click";
+  EXPECT_EQ(ui.cmdShoot->Face(), shoot) << "Shoot keeps its look: it is not told of the strike";
+  EXPECT_EQ(ui.cmdQuit->Face(), quit) << "Quit keeps its look";
+  EXPECT_FALSE(ui.cmdShoot->isEnabled() || ui.cmdQuit->isEnabled());
   EXPECT_TRUE(ui.cmdShoot->Enabled() && ui.cmdQuit->Enabled());
   QTest::mouseClick(ui.cmdShoot, Qt::LeftButton);
   ProcessEvents();
@@ -186,6 +187,20 @@ TEST_F(HazardWindowTest, AStrikeRepaintsWhatChangesLookButNeverTheWholeField) {
   ASSERT_FALSE(field.paints.empty()) << "the bolts were drawn";
   const QRegion whole(ui.picGameField->rect());
   for (const QRegion& painted : field.paints) EXPECT_FALSE(whole.subtracted(painted).isEmpty());
+}
+
+// A button held down by the mouse when the strike comes must hear of it, to let go.
+TEST_F(HazardWindowTest, AButtonHeldDownWhenAStrikeComesLetsGo) {
+  OpenWith(false, true);
+  Idle(12);
+  QTest::mousePress(ui.cmdShoot, Qt::LeftButton);
+  ASSERT_EQ(ui.cmdShoot->LastState(), zor::kStateDown);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  EXPECT_EQ(ui.cmdShoot->LastState(), zor::kStateUp) << "told of the strike, Shoot lets go";
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_EQ(ui.cmdShoot->LastState(), zor::kStateUp);
+  QTest::mouseRelease(ui.cmdShoot, Qt::LeftButton);
 }
 
 TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHumanOrAFallenMeteor) {

@@ -280,10 +280,17 @@ QImage FieldSurface::Shown() const {
 void FieldSurface::paintEvent(QPaintEvent* event) {
   FollowRatio();
   QPainter painter(this);
-  const QRectF target(event->rect());
-  const QRectF source(target.x() * ratio_, target.y() * ratio_, target.width() * ratio_, target.height() * ratio_);
-  painter.drawImage(target, image_, source);
-  painter.drawImage(target, overlay_, source);
+  // In bands low enough for Qt's raster engine to copy in this thread: a taller copy is split
+  // among its pool's threads, and waking them costs more than the copying of a bolt or a
+  // burst they would share.
+  const int band = std::max(1, static_cast<int>(32 / ratio_));
+  const QRect whole = event->rect();
+  for (int top = whole.top(); top <= whole.bottom(); top += band) {
+    const QRectF target(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
+    const QRectF source(target.x() * ratio_, target.y() * ratio_, target.width() * ratio_, target.height() * ratio_);
+    painter.drawImage(target, image_, source);
+    painter.drawImage(target, overlay_, source);
+  }
 }
 
 void FieldSurface::resizeEvent(QResizeEvent* event) {

@@ -174,16 +174,9 @@ class ZorButton : public QWidget {
   void CaptureBackground();
   void DrawButton(int state, bool force);
   // For a change of state only (enabled, focus) while the button's updates are off, as a host
-  // keeping its look turns them off: the face waits for the next paint, where it is often the
-  // one already drawn, so nothing is drawn twice that is never seen.
+  // keeping its look turns them off: the face waits for the next paint, so none is drawn that
+  // is never seen, and the face shown stays the one drawn last.
   void DrawButtonLater(int state);
-  // What a face was drawn for, of the things only DrawButtonLater leaves undrawn.
-  struct FaceState {
-    int state = 0;
-    bool enabled = false, focus = false, over = false, isDefault = false;
-    bool operator==(const FaceState&) const = default;
-  };
-  FaceState CurrentFaceState(int state) const;
   void ClickHandling();
   void PressHandling(qint16 button, qint16 shift, float x, float y);
   void PointerMoved(qint16 button, qint16 shift, QPointF local, QPointF global);
@@ -214,7 +207,6 @@ class ZorButton : public QWidget {
   bool facePending_ = false;
   bool faceLater_ = false;
   bool painting_ = false;
-  FaceState drawnFor_;
   std::uint8_t lastButton_ = 0;
   std::uint8_t lastKey_ = 0;
   char32_t accessKey_ = 0;

@@ -152,7 +152,6 @@ void ZorButton::DrawButton(int state, bool force) {
   }
   facePending_ = false;
   faceLater_ = false;
-  drawnFor_ = CurrentFaceState(state);
 
   const qreal s = Scale();
   const QSize device = (QSizeF(look_.W, look_.H) * s).toSize();
@@ -189,10 +188,6 @@ void ZorButton::DrawButton(int state, bool force) {
   if (!painting_) update();
 }
 
-ZorButton::FaceState ZorButton::CurrentFaceState(int state) const {
-  return {state, props_.Enabled && isEnabled(), look_.HasFocus, mouseIsOver_, IsDefault()};
-}
-
 void ZorButton::DrawButtonLater(int state) {
   if (updatesEnabled() || !settled_) return DrawButton(state, true);
   if (props_.CheckBoxBehaviour && props_.Value) state = zor::kStateDown;
@@ -207,9 +202,7 @@ void ZorButton::Settle() {
     if (facePending_) DrawButton(lastState_, true);
   }
   // Not while the updates are off: the face drawn last is what the button shows.
-  if (!faceLater_ || !updatesEnabled()) return;
-  faceLater_ = false;
-  if (CurrentFaceState(lastState_) != drawnFor_) DrawButton(lastState_, true);
+  if (faceLater_ && updatesEnabled()) DrawButton(lastState_, true);
 }
 
 const ZorButton& ZorButton::Settled() const {

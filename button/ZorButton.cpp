@@ -242,6 +242,7 @@ void ZorButton::PressHandling(qint16 button, qint16 shift, float x, float y) {
 
 void ZorButton::mousePressEvent(QMouseEvent* e) {
   doubleClickPress_ = false;
+  pressedHere_ = true;
   const QPointF p = e->position();
   PressHandling(zor::MouseButtonsFor(e->button()), zor::ShiftStateFor(e->modifiers()), static_cast<float>(p.x()),
                 static_cast<float>(p.y()));
@@ -251,6 +252,7 @@ void ZorButton::mouseDoubleClickEvent(QMouseEvent*) {
   if (lastButton_ != 1) return;
   // The second press of a double click shows the down look but makes no second click.
   doubleClickPress_ = true;
+  pressedHere_ = true;
   PressHandling(1, 0, 0.0F, 0.0F);
 }
 
@@ -261,6 +263,7 @@ void ZorButton::mouseReleaseEvent(QMouseEvent* e) {
   if (button != 2) DrawButton(zor::kStateUp, false);
   const bool wasDoubleClick = doubleClickPress_;
   doubleClickPress_ = false;
+  if (e->buttons() == Qt::NoButton) pressedHere_ = false;
   if (!wasDoubleClick && e->buttons() == Qt::NoButton && IsMouseOver(p, e->globalPosition())) ClickHandling();
 }
 
@@ -275,7 +278,9 @@ void ZorButton::enterEvent(QEnterEvent* e) {
   // Entering is the first pointer move over the button; the move Qt sends next at the same
   // place is the same move.
   lastMovePos_ = e->position();
-  PointerMoved(zor::MouseButtonsFor(QGuiApplication::mouseButtons()),
+  // A button held from a press elsewhere (in a window that closed at that press, say) is no
+  // drag of this one: the pointer has simply come over it.
+  PointerMoved(pressedHere_ ? zor::MouseButtonsFor(QGuiApplication::mouseButtons()) : qint16{0},
                zor::ShiftStateFor(QGuiApplication::keyboardModifiers()), e->position(), e->globalPosition());
 }
 

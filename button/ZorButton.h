@@ -199,6 +199,9 @@ class ZorButton : public QWidget {
   bool overTimerOn_ = false;
   bool boldCaption_ = false;
   bool doubleClickPress_ = false;
+  // A press began on this button and has not been released: only then is a button held on
+  // entering it a drag back over it.
+  bool pressedHere_ = false;
   bool snapshotPending_ = false;
   // Until the button is first painted, caption metrics and the face wait: measuring text loads
   // the fonts, which a window would otherwise pay for before it is on the screen.

@@ -250,7 +250,10 @@ void ZorButton::showEvent(QShowEvent*) {
   DrawButton(zor::kStateUp, true);
 }
 
-void ZorButton::hideEvent(QHideEvent*) { canDraw_ = false; }
+void ZorButton::hideEvent(QHideEvent*) {
+  canDraw_ = false;
+  pressedHere_ = false;
+}
 
 void ZorButton::changeEvent(QEvent* e) {
   switch (e->type()) {
@@ -258,6 +261,8 @@ void ZorButton::changeEvent(QEvent* e) {
       // The stored Enabled follows only the button's own state; a disabled host changes the
       // look alone, so the button comes back as it was when the host is enabled again.
       props_.Enabled = !testAttribute(Qt::WA_ForceDisabled);
+      // A disabled button hears no release.
+      if (!isEnabled()) pressedHere_ = false;
       DrawButtonLater(zor::kStateUp);
       break;
     case QEvent::PaletteChange:

@@ -101,6 +101,28 @@ TEST_F(ButtonInteractionTest, DraggingBackOverPaintsDownAgainAndRaisesMouseIn) {
   EXPECT_TRUE(events.contains("Click"));
 }
 
+// A double click that closes its window (choosing from a list, say) can leave the left button
+// held as the next window comes up under the pointer: coming over a button then is no drag of it.
+TEST_F(ButtonInteractionTest, AButtonHeldFromAPressInAWindowThatClosedPaintsNoDownLook) {
+  MakeButton(80, 30);
+  QWidget other;
+  other.resize(60, 60);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  QTest::mousePress(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
+  other.hide();
+  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+  Record();
+  // As the window system brings it: the button entered, with no press of its own.
+  const QPointF local = QPointF(button->rect().center());
+  QEnterEvent enter(local, button->mapTo(host.get(), local), button->mapToGlobal(local));
+  QApplication::sendEvent(button, &enter);
+  EXPECT_EQ(button->LastState(), kStateUp);
+  EXPECT_TRUE(button->MouseIsOver());
+  EXPECT_EQ(events, (QStringList{"MouseMove", "MouseIn", "MouseOver"}));
+  QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
+}
+
 TEST_F(ButtonInteractionTest, DoubleClickPressesDownAgainWithoutASecondClick) {
   MakeButton(80, 30);
   Enter();

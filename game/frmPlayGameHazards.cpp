@@ -116,9 +116,11 @@ void frmPlayGame::KeepControlsLook(bool keep) {
     if (w != ui_.picGameField && !w->isWindow()) freeze(w);
 }
 
+// A press gives the control it lands on the focus, so only the focused control can be held. A
+// button knows whether it is down; Qt's record of the buttons held can outlast a release it never
+// saw (a double click that closed the window it landed in), so it decides only for the rest.
 bool frmPlayGame::ControlHeld(QWidget* focus) {
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) return true;
   if (const auto* button = qobject_cast<QAbstractButton*>(focus)) return button->isDown();
   if (const auto* button = qobject_cast<ZorButton*>(focus)) return button->LastState() == zor::kStateDown;
-  return false;
+  return QGuiApplication::mouseButtons() != Qt::NoButton;
 }

@@ -203,6 +203,38 @@ TEST_F(HazardWindowTest, AButtonHeldDownWhenAStrikeComesLetsGo) {
   QTest::mouseRelease(ui.cmdShoot, Qt::LeftButton);
 }
 
+// Qt's record of the buttons held can outlast a release it never saw (a double click that closed
+// the window it landed in): Shoot, focused and not pressed, holds nothing, and the strike leaves
+// the other controls untold as ever.
+TEST_F(HazardWindowTest, AButtonHeldOnlyInQtsRecordLeavesTheControlsUntoldOfAStrike) {
+  OpenWith(false, true);
+  QWidget other;
+  other.resize(60, 60);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  QTest::mousePress(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
+  other.hide();
+  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+  ui.cmdShoot->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(game_->focusWidget(), ui.cmdShoot);
+  struct Told : QObject {
+    int changes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      changes += e->type() == QEvent::EnabledChange;
+      return false;
+    }
+  } told;
+  ui.chkSound->installEventFilter(&told);
+  ui.scrollGameSpeed->installEventFilter(&told);
+  Idle(12);
+  ScriptHit(true);
+  ASSERT_TRUE(StrikeBegins());
+  ASSERT_TRUE(StrikeEnds());
+  EXPECT_EQ(told.changes, 0);
+  EXPECT_EQ(ui.cmdShoot->LastState(), zor::kStateUp);
+  QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
+}
+
 TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHumanOrAFallenMeteor) {
   OpenWith(false, true);
   Idle(12);

@@ -5,6 +5,7 @@
 // before its hazards may start. Seen from outside it is a running timer of its interval.
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -15,6 +16,10 @@ class HazardTimer : public QObject {
 
   // Real milliseconds until a tick may start anything; 0 when it may now.
   void SetQuietLeft(std::function<int()> quietLeft) { quietLeft_ = std::move(quietLeft); }
+  // A wake-up costs more than the tick it brings: when one of the two ticks or ends its sleep
+  // and the other's is due within a twentieth of that one's interval (the leeway Qt gives any
+  // coarse timer), the other's comes in the same wake, and counts its interval on from there.
+  static void ShareWakes(HazardTimer& a, HazardTimer& b);
 
   void start();
   void stop();
@@ -27,8 +32,13 @@ class HazardTimer : public QObject {
  private:
   // True when a tick may start something now; otherwise the timer goes to sleep until it may.
   bool Quiet();
+  void Tick();
+  void Wake();
+  // Brings the other timer's tick or wake forward into this wake when it is nearly due.
+  void Gather();
 
   QTimer ticks_{this};
   QTimer sleep_{this};
   std::function<int()> quietLeft_;
+  QPointer<HazardTimer> other_;
 };

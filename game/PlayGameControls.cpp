@@ -107,6 +107,7 @@ void PlayGameControls::Build(QWidget* window) {
 
   timerMeteors = new HazardTimer(333, window);
   timerLightning = new HazardTimer(500, window);
+  HazardTimer::ShareWakes(*timerMeteors, *timerLightning);
 
   picGameField->setObjectName(QStringLiteral("picGameField"));
   labelRoundNumber->setObjectName(QStringLiteral("labelRoundNumber"));

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <cmath>
+#include <vector>
 
 #include "game/HazardTimer.h"
 
@@ -74,6 +77,37 @@ TEST_F(HazardTimerTest, StoppedAsleepOrTickingItNeverTicks) {
     QTest::qWait(300);
     EXPECT_EQ(ticks, stoppedAt);
   }
+}
+
+// The two timers of a window: a tick due within a twentieth of its interval of the other's
+// comes in the same wake, and counts its interval on from there.
+TEST(HazardTimerWakes, ATickNearlyDueComesInTheOtherTimersWake) {
+  HazardTimer meteors(100), lightning(200);
+  HazardTimer::ShareWakes(meteors, lightning);
+  QElapsedTimer clock;
+  std::vector<qint64> m, l;
+  QObject::connect(&meteors, &HazardTimer::timeout, [&] { m.push_back(clock.nsecsElapsed()); });
+  QObject::connect(&lightning, &HazardTimer::timeout, [&] { l.push_back(clock.nsecsElapsed()); });
+  clock.start();
+  meteors.start();
+  // Lightning's first tick due 5 ms after the meteors' second: within its leeway of 10 ms.
+  const qint64 meteorsStarted = clock.nsecsElapsed();
+  while (clock.nsecsElapsed() < meteorsStarted + 5'000'000) {
+  }
+  lightning.start();
+  // A plain event loop: the test's own waits take events in batches 10 ms apart.
+  QEventLoop loop;
+  QObject::connect(&lightning, &HazardTimer::timeout, &loop, [&] {
+    if (l.size() >= 2) loop.quit();
+  });
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
+  ASSERT_GE(l.size(), 2u);
+  meteors.stop();
+  lightning.stop();
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_LT(std::abs(l[0] - m[1]) / 1e6, 2.0) << "lightning's first tick in the meteors' second wake";
+  EXPECT_GT((l[1] - l[0]) / 1e6, 190) << "its interval counted on from the shared wake, not a second tick at its old time";
 }
 
 }  // namespace

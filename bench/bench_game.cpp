@@ -2,7 +2,7 @@
 // generation and drawing per layout, and the CPU the process uses while a human is idle.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. `bench_game events
 // [N]` gives only the CPU of N fixed meteors and strikes (under X, as `bash bench/run.sh` runs it,
-// for what a player's program spends).
+// for what a player's program spends), `bench_game idle` only the idle turn.
 
 #include <sys/resource.h>
 
@@ -456,6 +456,11 @@ int main(int argc, char** argv) {
   // `bench_game events [N]` gives only the fixed events.
   if (events) {
     FixedEventCpu(production.AsServices(), argc > 2 ? std::atoi(argv[2]) : 8);
+    return 0;
+  }
+  // `bench_game idle` gives only the idle turn, a minute.
+  if (argc > 1 && std::strcmp(argv[1], "idle") == 0) {
+    IdleCpu(production.AsServices());
     return 0;
   }
   FlightPacing();

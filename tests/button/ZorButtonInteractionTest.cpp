@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ButtonTestSupport.h"
+#include "StaleMouseButton.h"
 
 using namespace zor;
 
@@ -105,13 +106,8 @@ TEST_F(ButtonInteractionTest, DraggingBackOverPaintsDownAgainAndRaisesMouseIn) {
 // held as the next window comes up under the pointer: coming over a button then is no drag of it.
 TEST_F(ButtonInteractionTest, AButtonHeldFromAPressInAWindowThatClosedPaintsNoDownLook) {
   MakeButton(80, 30);
-  QWidget other;
-  other.resize(60, 60);
-  other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-  QTest::mousePress(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
-  other.hide();
-  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+  const StaleLeftButton held;
+  ASSERT_TRUE(held.Held());
   Record();
   // As the window system brings it: the button entered, with no press of its own.
   const QPointF local = QPointF(button->rect().center());
@@ -120,7 +116,6 @@ TEST_F(ButtonInteractionTest, AButtonHeldFromAPressInAWindowThatClosedPaintsNoDo
   EXPECT_EQ(button->LastState(), kStateUp);
   EXPECT_TRUE(button->MouseIsOver());
   EXPECT_EQ(events, (QStringList{"MouseMove", "MouseIn", "MouseOver"}));
-  QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
 }
 
 TEST_F(ButtonInteractionTest, DoubleClickPressesDownAgainWithoutASecondClick) {

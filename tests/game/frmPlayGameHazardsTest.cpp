@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "StaleMouseButton.h"
 
 namespace {
 
@@ -208,13 +209,8 @@ TEST_F(HazardWindowTest, AButtonHeldDownWhenAStrikeComesLetsGo) {
 // the other controls untold as ever.
 TEST_F(HazardWindowTest, AButtonHeldOnlyInQtsRecordLeavesTheControlsUntoldOfAStrike) {
   OpenWith(false, true);
-  QWidget other;
-  other.resize(60, 60);
-  other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-  QTest::mousePress(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
-  other.hide();
-  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+  const StaleLeftButton held;
+  ASSERT_TRUE(held.Held());
   ui.cmdShoot->setFocus(Qt::OtherFocusReason);
   ASSERT_EQ(game_->focusWidget(), ui.cmdShoot);
   struct Told : QObject {
@@ -232,7 +228,6 @@ TEST_F(HazardWindowTest, AButtonHeldOnlyInQtsRecordLeavesTheControlsUntoldOfAStr
   ASSERT_TRUE(StrikeEnds());
   EXPECT_EQ(told.changes, 0);
   EXPECT_EQ(ui.cmdShoot->LastState(), zor::kStateUp);
-  QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, {10, 10});
 }
 
 TEST_F(HazardWindowTest, AfterAStrikeTheNextOneNeedsAShotThatPassesTheTurnToAHumanOrAFallenMeteor) {

@@ -13,6 +13,7 @@
 #include "shell/DataFolder.h"
 #include "shell/DisplayCheck.h"
 #include "shell/EndOnSignal.h"
+#include "shell/FontWarmUp.h"
 #include "shell/Language.h"
 #include "shell/RunningCopy.h"
 #include "shell/WindowRegistry.h"
@@ -100,6 +101,9 @@ int main(int argc, char* argv[]) {
   if (plainImages) qunsetenv("QT_XCB_NO_MITSHM");
   display.Release();
   Language::Install(language);
+  // Started here rather than at once: beside the end of the application object's set-up the
+  // thread slowed it down. Gone before the application object, whichever way main() ends.
+  const FontWarmUp fontWarmUp;
   SetUpApplication();
   DataFolder::Use(DataFolder::Resolve(options.dataDir));
   ProductionServices production;
